@@ -1,0 +1,30 @@
+# quarvel_library(<name> [PUBLIC ...] [PRIVATE ...]): the static library quarvel_<name>, made of
+# every source in and below the calling folder. Headers are included by their path from src/.
+function(quarvel_library name)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    add_library(quarvel_${name} STATIC ${sources})
+    target_include_directories(quarvel_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+    if(ARGN)
+        target_link_libraries(quarvel_${name} ${ARGN})
+    endif()
+endfunction()
+
+# quarvel_tests(<name> <libraries...>): the test program <name>_tests, made of every source in and
+# below the calling folder. It runs in the project's root, where it finds assets/.
+function(quarvel_tests name)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    add_executable(${name}_tests ${sources})
+    target_include_directories(${name}_tests PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+    target_link_libraries(${name}_tests PRIVATE GTest::gmock_main ${ARGN})
+    gtest_discover_tests(${name}_tests TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" PROPERTIES TIMEOUT 600)
+endfunction()
+
+# Adds every folder directly below the calling one that has a CMakeLists.txt.
+function(quarvel_add_subdirectories)
+    file(GLOB lists CONFIGURE_DEPENDS */CMakeLists.txt)
+    foreach(list IN LISTS lists)
+        cmake_path(GET list PARENT_PATH folder)
+        add_subdirectory("${folder}")
+    endforeach()
+endfunction()

@@ -1,0 +1,29 @@
+# Installs what a script lacks. Sourced by the scripts, which run in the project's root.
+
+# need_debian PACKAGE...: installs those that are missing; without apt, names them and goes on.
+need_debian() {
+    if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
+        echo "No apt here. Make sure your system's equivalents of these Debian packages are installed:" >&2
+        echo "  $*" >&2
+        return
+    fi
+    local package missing=() as_root=()
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null) == installed* ]] ||
+            missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    ((EUID == 0)) || as_root=(sudo)
+    echo "Installing ${missing[*]}" >&2
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# need_npm: installs the pinned npm packages (the fonts and the browser driver).
+need_npm() {
+    cmp -s package-lock.json node_modules/.installed && return
+    command -v npm >/dev/null || need_debian npm
+    npm ci --ignore-scripts --loglevel=error >&2
+    cp package-lock.json node_modules/.installed
+}
