@@ -1,0 +1,91 @@
+#include "engine/scene_manager.h"
+
+#include "engine/stage.h"
+
+#include <utility>
+
+namespace quarvel {
+
+SceneManager::SceneManager(Group& parent)
+    : layer_(parent.add<Group>()), touchShield_(parent.add<Group>(parent.stage().screen().visible.size())),
+      scope_(parent.stage().timeline()) {
+    touchShield_.setPosition(parent.stage().screen().center());
+    touchShield_.swallowTouches();
+    touchShield_.setVisible(false);
+}
+
+void SceneManager::define(std::string name, Factory factory) {
+    entries_[std::move(name)].factory = std::move(factory);
+}
+
+void SceneManager::gotoScene(std::string_view name, Transition transition) {
+    if (!isDefined(name))
+        return;
+    changes_.push_back({std::string(name), transition});
+    touchShield_.setVisible(true);
+    if (changes_.size() == 1)
+        scope_.after(0ms, [this] { beginChange(); });
+}
+
+void SceneManager::removeScene(std::string_view name) {
+    if (Scene* scene = find(name))
+        scene->remove();
+}
+
+Scene* SceneManager::find(std::string_view name) const {
+    const auto entry = entries_.find(name);
+    return entry == entries_.end() ? nullptr : entry->second.scene.get();
+}
+
+void SceneManager::beginChange() {
+    const Change change = changes_.front();
+    Ref<Scene> from;
+    if (Scene* old = current()) {
+        from = *old;
+        old->willHide();
+    }
+    // A scene that is entered again must not forget where its back button leads.
+    if (change.name != currentName_)
+        previousName_ = std::exchange(currentName_, change.name);
+
+    Entry& entry = entries_.at(change.name);
+    if (!entry.scene)
+        entry.scene = entry.factory(layer_);
+    entry.scene->setVisible(true);
+    entry.scene->toFront();
+    entry.scene->willShow();
+    runTransition(from, entry.scene, change.transition);
+}
+
+void SceneManager::runTransition(Ref<Scene> from, Ref<Scene> to, Transition transition) {
+    const auto blend = [from, to](float fromAlpha, float toAlpha) {
+        if (from)
+            from->setAlpha(fromAlpha);
+        if (to)
+            to->setAlpha(toAlpha);
+    };
+    Animation steps = scope_.sequence();
+    if (transition.effect == Transition::Effect::crossFade) {
+        steps.drive([blend](float t) { blend(1 - t, t); }, transition.duration);
+    } else {
+        steps.drive([blend](float t) { blend(1 - t, 0); }, transition.duration)
+            .drive([blend](float t) { blend(0, t); }, transition.duration);
+    }
+    steps.call([this, from = std::move(from), to = std::move(to)] { endChange(from, to); });
+}
+
+void SceneManager::endChange(const Ref<Scene>& from, const Ref<Scene>& to) {
+    if (from) {
+        from->setVisible(from.get() == to.get());
+        from->didHide();
+    }
+    if (to)
+        to->didShow();
+
+    changes_.pop_front();
+    touchShield_.setVisible(!changes_.empty());
+    if (!changes_.empty())
+        beginChange();
+}
+
+} // namespace quarvel
