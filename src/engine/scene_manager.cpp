@@ -44,8 +44,10 @@ void SceneManager::beginChange() {
         from = *old;
         old->willHide();
     }
-    // A scene that is entered again must not forget where its back button leads.
-    if (change.name != currentName_)
+    // A scene that is entered again never leaves the screen, and remembers where its back button leads.
+    if (change.name == currentName_)
+        from = {};
+    else
         previousName_ = std::exchange(currentName_, change.name);
 
     Entry& entry = entries_.at(change.name);
@@ -76,7 +78,7 @@ void SceneManager::runTransition(Ref<Scene> from, Ref<Scene> to, Transition tran
 
 void SceneManager::endChange(const Ref<Scene>& from, const Ref<Scene>& to) {
     if (from) {
-        from->setVisible(from.get() == to.get());
+        from->setVisible(false);
         from->didHide();
     }
     if (to)

@@ -1,0 +1,147 @@
+#include "engine/stage_fixture.h"
+
+#include "engine/drift.h"
+#include "engine/image.h"
+#include "engine/particle_emitter.h"
+#include "engine/shapes.h"
+
+#include <array>
+
+namespace quarvel {
+namespace {
+
+using testing::ElementsAre;
+
+class TimelineTest : public StageFixture {
+protected:
+    Callback note() {
+        return [this] { times.push_back(stage.timeline().now().count()); };
+    }
+
+    Rectangle& box = root.add<Rectangle>(Size{10, 10});
+    std::vector<double> times;
+};
+
+TEST_F(TimelineTest, ChainsLastTheSumOfTheirStepsWhateverTheFrameLength) {
+    box.animate().to({.x = 100}, 25ms).wait(7ms).call(note()).to({.x = 0}, 100ms).call([&] {
+        box.after(5ms, note());
+    });
+    wait(57ms);
+    EXPECT_FLOAT_EQ(box.x(), 75);
+    stage.advance(10s);
+    EXPECT_EQ(box.x(), 0);
+    EXPECT_THAT(times, ElementsAre(32, 137));
+}
+
+TEST_F(TimelineTest, RepeatingTimerCatchesUpAndCanCancelItself) {
+    Animation timer;
+    timer = box.every(20ms, [&] {
+        note()();
+        if (times.size() == 3)
+            timer.cancel();
+    });
+    box.sequence().call([] {}).repeat();
+    stage.advance(1s);
+    EXPECT_THAT(times, ElementsAre(20, 40, 60));
+}
+
+TEST_F(TimelineTest, EachKindOfCancellationEndsOnlyWhatItNames) {
+    Scope scope(stage.timeline());
+    box.after(1ms, note()).tag("hint");
+    scope.after(2ms, note()).tag("hint");
+    box.after(3ms, note());
+    scope.animate(box).wait(4ms).call(note());
+    scope.after(20ms, note());
+    auto guarded = scope.guard(note());
+
+    box.cancel("hint");
+    box.stopAnimations();
+    wait(10ms);
+    scope.cancelAll();
+    guarded();
+    scope.after(30ms, note());
+    wait(100ms);
+    EXPECT_THAT(times, ElementsAre(2, 3, 40));
+}
+
+TEST_F(TimelineTest, RemovingAGroupFromItsChildsCallbackEndsEverythingInIt) {
+    auto& group = root.add<Group>();
+    auto& child = group.add<Circle>(5.0f);
+    const Ref<Circle> ref = child;
+    child.animate().to({.x = 5}, 1s).repeat();
+    root.animate(child).to({.y = 5}, 1s).call(note());
+    stage.keys().listen(child, [&](const Key&) { note()(); });
+    child.animate()
+        .wait(50ms)
+        .call([&] {
+            group.remove();
+            child.after(1ms, note());
+            group.add<Circle>(1.0f).animate().to({.x = 1}, 1ms).call(note());
+        })
+        .call(note());
+    wait(2s);
+    stage.key({"back"});
+    EXPECT_FALSE(ref);
+    EXPECT_THAT(times, testing::IsEmpty());
+    EXPECT_EQ(stage.idleTime(), std::nullopt);
+}
+
+TEST_F(TimelineTest, OnlyWhatIsInSightKeepsTheHostAwake) {
+    box.after(5s, note());
+    box.animate().to({.rotation = 360}, 8s);
+    wait(1s);
+    EXPECT_EQ(stage.idleTime(), 0ms);
+
+    box.setVisible(false);
+    EXPECT_TRUE(stage.frame().vertices.empty());
+    wait(1s);
+    EXPECT_FALSE(stage.needsFrame());
+    EXPECT_EQ(stage.idleTime(), 3s);
+
+    box.setVisible(true);
+    EXPECT_TRUE(stage.needsFrame());
+}
+
+TEST_F(TimelineTest, SpriteBouncesThroughItsFramesWithinItsDuration) {
+    static constexpr std::array<FrameRect, 5> frames{};
+    static constexpr ImageSheet sheet{"sheet.png", 10, 10, frames};
+    auto& sprite = root.add<Sprite>(sheet, Sequence{2, 4, 500ms, true}, Size{10, 10});
+    sprite.play().call(note());
+    std::vector<int> shown;
+    for (wait(50ms); times.empty(); wait(100ms))
+        shown.push_back(sprite.frame());
+    EXPECT_THAT(shown, ElementsAre(2, 3, 4, 3, 2));
+    EXPECT_THAT(times, ElementsAre(500));
+}
+
+TEST_F(TimelineTest, BodiesDriftAndParticlesBurnOut) {
+    drift(box, {.radius = 30, .density = 0.1f, .linearImpulse = {0.1f * pi, 0}, .angularImpulse = 1});
+    box.setFill(colors::transparent);
+    rules::Random random(1);
+    auto& emitter = root.add<ParticleEmitter>(
+        EmitterOptions{.duration = 100ms, .particleCount = 10, .particleLife = 500ms, .startSize = {10}},
+        random);
+    emitter.setPosition({200, 200});
+    const Ref<ParticleEmitter> ref = emitter;
+    wait(45ms);
+    EXPECT_EQ(stage.frame().vertices.size(), 5U * 6);
+    wait(955ms);
+    EXPECT_FALSE(ref);
+    EXPECT_NEAR(box.x(), 30, 0.01);
+    EXPECT_GT(box.rotation(), 0);
+}
+
+TEST(Easing, CurvesRunFromZeroToOneThroughTheirMidpoints) {
+    const std::pair<Easing, float> curves[] = {
+        {ease::inQuad, 0.25f},     {ease::outQuad, 0.75f},   {ease::outCubic, 0.875f},
+        {ease::outQuart, 0.9375f}, {ease::inSine, 0.2929f},  {ease::inBack, -0.0877f},
+        {ease::outBack, 1.0877f},  {ease::inOutCubic, 0.5f}, {ease::inOutBack, 0.5f}};
+    for (const auto& [curve, middle] : curves) {
+        EXPECT_NEAR(curve(0), 0, 1e-5);
+        EXPECT_NEAR(curve(0.5f), middle, 1e-3);
+        EXPECT_NEAR(curve(1), 1, 1e-5);
+    }
+}
+
+} // namespace
+} // namespace quarvel
