@@ -1,0 +1,126 @@
+#include "rules/daily_record.h"
+
+#include "rules/json_fields.h"
+#include "rules/text.h"
+
+#include <algorithm>
+#include <array>
+
+namespace quarvel::rules {
+namespace {
+
+constexpr std::array winsThatAward{1, 3, 10, 24};
+constexpr std::array winsThatAdvance{2, 9, 23};
+constexpr int yearsOfBrowsing = 3;
+
+template <typename List>
+bool contains(const List& list, int value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+int gemBlock(int gem) {
+    return (gem - 1) / gemsPerMonth;
+}
+
+std::string keyOf(char letter, int number) {
+    return letter + std::to_string(number);
+}
+
+/// The entries of a list that are whole numbers from 1 to `highest`.
+std::vector<int> readNumbers(const Json& list, int highest) {
+    std::vector<int> numbers;
+    if (!list.is_array())
+        return numbers;
+    for (const Json& entry : list) {
+        if (const auto number = asInt(entry); number && *number >= 1 && *number <= highest)
+            numbers.push_back(*number);
+    }
+    return numbers;
+}
+
+DailyMonth readMonth(const Json& year, const Date& first) {
+    DailyMonth month{.gems = readNumbers(field(year, keyOf('g', first.month).c_str()), gemCount)};
+    month.gems.resize(std::min<std::size_t>(month.gems.size(), gemsPerMonth));
+    for (const int day : readNumbers(field(year, keyOf('m', first.month).c_str()), first.daysInMonth())) {
+        if (!contains(month.days, day))
+            month.days.push_back(day);
+    }
+    return month;
+}
+
+} // namespace
+
+DailyRecord DailyRecord::fromJson(std::string_view json) {
+    DailyRecord record;
+    const Json years = parseJson(json);
+    if (!years.is_object())
+        return record;
+    for (auto entry = years.begin(); entry != years.end(); ++entry) {
+        const std::string& key = entry.key();
+        const int year = key.starts_with('y') ? parseInt(key.substr(1)).value_or(0) : 0;
+        for (Date first{.year = year}; first.isValid(); ++first.month) {
+            if (DailyMonth month = readMonth(entry.value(), first); !month.days.empty())
+                record.months_[{year, first.month}] = std::move(month);
+        }
+    }
+    return record;
+}
+
+std::string DailyRecord::toJson() const {
+    Json years = Json::object();
+    for (const auto& [when, month] : months_) {
+        Json& year = years[keyOf('y', when.first)];
+        year[keyOf('m', when.second)] = month.days;
+        if (!month.gems.empty())
+            year[keyOf('g', when.second)] = month.gems;
+    }
+    return years.dump();
+}
+
+const DailyMonth& DailyRecord::month(int year, int month) const {
+    static const DailyMonth noWins;
+    const auto found = months_.find({year, month});
+    return found == months_.end() ? noWins : found->second;
+}
+
+bool DailyRecord::isSolved(const Date& date) const {
+    return contains(month(date.year, date.month).days, date.day);
+}
+
+bool DailyRecord::hasWinsBefore(int year, int month) const {
+    return months_.lower_bound({year - yearsOfBrowsing, 1}) != months_.lower_bound({year, month});
+}
+
+DailyWin DailyRecord::addWin(const Date& date, int gemIndex) {
+    if (isSolved(date))
+        return {.gemIndex = gemIndex};
+    markSolved(date);
+
+    DailyMonth& month = months_[{date.year, date.month}];
+    const auto win = static_cast<int>(month.days.size());
+    if (contains(winsThatAdvance, win))
+        return {.gemIndex = gemIndex % gemCount + 1, .huboIncremento = true};
+    if (contains(winsThatAward, win) && month.gems.size() < gemsPerMonth)
+        month.gems.push_back(gemIndex);
+    return {.gemIndex = gemIndex};
+}
+
+void DailyRecord::markSolved(const Date& date) {
+    if (!isSolved(date))
+        months_[{date.year, date.month}].days.push_back(date.day);
+}
+
+int DailyRecord::gemAfterMonthChange(const Date& today, int gemIndex, bool hasBoardOfToday) const {
+    if (empty() || months_.count({today.year, today.month}) > 0 || hasBoardOfToday)
+        return gemIndex;
+
+    // Every month played lies ahead only when the calendar has been set back.
+    const auto later = months_.lower_bound({today.year, today.month});
+    const DailyMonth& lastPlayed = std::prev(later == months_.begin() ? months_.end() : later)->second;
+    const bool isBlockUsed =
+        gemSlot(gemIndex) > 1 ||
+        (!lastPlayed.gems.empty() && gemBlock(lastPlayed.gems.back()) == gemBlock(gemIndex));
+    return isBlockUsed ? (gemBlock(gemIndex) + 1) * gemsPerMonth % gemCount + 1 : gemIndex;
+}
+
+} // namespace quarvel::rules

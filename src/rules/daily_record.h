@@ -1,0 +1,74 @@
+// The days and gems won in the daily challenge, as kept in "dailyJson.json", and the series of gems.
+#pragma once
+
+#include "rules/date.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace quarvel::rules {
+
+/// Gems are numbered from 1, and each month awards one block of four.
+inline constexpr int gemCount = 44;
+inline constexpr int gemsPerMonth = 4;
+
+/// A gem's place in its block, 1 to 4.
+constexpr int gemSlot(int gem) {
+    return (gem - 1) % gemsPerMonth + 1;
+}
+
+/// The gem before another in the series, which is a ring.
+constexpr int previousGem(int gem) {
+    return gem == 1 ? gemCount : gem - 1;
+}
+
+/// One month's wins, both lists in the order won.
+struct DailyMonth {
+    std::vector<int> days;
+    std::vector<int> gems;
+
+    bool operator==(const DailyMonth&) const = default;
+};
+
+/// Where a win leaves the series.
+struct DailyWin {
+    int gemIndex = 1;
+    /// "There was an increment": the win was played for the gem before `gemIndex`.
+    bool huboIncremento = false;
+};
+
+class DailyRecord {
+public:
+    /// Ignores whatever has the wrong shape and keeps the rest.
+    static DailyRecord fromJson(std::string_view json);
+    std::string toJson() const;
+
+    bool empty() const { return months_.empty(); }
+    /// Empty lists for a month without a win.
+    const DailyMonth& month(int year, int month) const;
+    bool isSolved(const Date& date) const;
+    /// Whether the calendar can go back from a month: it looks as far as January three years before.
+    bool hasWinsBefore(int year, int month) const;
+
+    /// Adds the day. The month's 1st, 3rd, 10th and 24th win award the current gem, and the 2nd, 9th and
+    /// 23rd move the series on. A day that is solved already changes nothing.
+    DailyWin addWin(const Date& date, int gemIndex);
+    /// Adds the day and leaves the gems alone.
+    void markSolved(const Date& date);
+
+    /// The current gem for a start on `today`: until a new month's first win, the first gem of the block
+    /// after that of the last month played. A daily board saved today keeps the gem it was begun for.
+    int gemAfterMonthChange(const Date& today, int gemIndex, bool hasBoardOfToday) const;
+
+    bool operator==(const DailyRecord&) const = default;
+
+private:
+    using YearMonth = std::pair<int, int>;
+
+    std::map<YearMonth, DailyMonth> months_; ///< only months with a solved day
+};
+
+} // namespace quarvel::rules

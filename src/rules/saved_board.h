@@ -1,0 +1,70 @@
+// The record of a running board, as it is kept in "board<mode>.json".
+#pragma once
+
+#include "rules/board.h"
+#include "rules/date.h"
+#include "rules/mode.h"
+#include "rules/result.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quarvel::rules {
+
+/// The record of a mode that has no running board.
+inline constexpr std::string_view noSavedBoard = "{}";
+
+enum class RecordForm {
+    string,     ///< The board as a level string. It comes back compact, with new indices and row ids.
+    table,      ///< The older form: lists by cell. Tiles and rows keep their indices and ids.
+    earlyTable, ///< The table form from before locked tiles, without their lists and `rowTableReal`.
+};
+
+/// A field that is absent here is absent from the record: each mode and each version has its own set.
+struct SavedBoard {
+    Board board;
+    RecordForm form = RecordForm::string;
+    std::optional<int> adds;
+    std::optional<int> hints; ///< below 0 where hints are unlimited
+    /// The dateStamp of the day that a daily board belongs to.
+    std::optional<std::string> dateToPlay;
+    /// The goals still on the board. Written for older readers; `board.goalCount()` is the truth.
+    std::optional<int> diamondGoal;
+    /// The goals at the start of the level.
+    std::optional<int> realDiamondGoal;
+};
+
+/// How far a level has come, beside its board.
+struct LevelProgress {
+    int levelNumber = 1;
+    int levelScore = 0;
+    int adds = 0;
+    int hints = 0;
+    int goalsAtStart = 0;
+    std::optional<Date> dateToPlay;
+};
+
+/// Day, month, year and weekday run together: "5320265" for Thursday 5 March 2026.
+std::string dateStamp(const Date& date);
+
+/// Whether no tile of the board has been cleared.
+bool isUntouched(const Board& board);
+
+/// False for a finished board, and for the untouched first level of Dynamic and Daily, which is dealt
+/// afresh so that its tip shows again.
+bool isWorthSaving(const Board& board, Mode mode, const LevelProgress& progress);
+
+/// The record with the fields that the mode keeps.
+SavedBoard makeSavedBoard(const Board& board, Mode mode, const LevelProgress& progress,
+                          RecordForm form = RecordForm::string);
+
+std::string writeSavedBoard(const SavedBoard& saved);
+
+/// Reads any form. Holds nothing for a record without a board, and an error for a malformed one.
+Result<std::optional<SavedBoard>> readSavedBoard(std::string_view json);
+
+/// Only the record's `dateToPlay`, whatever else it holds.
+std::optional<std::string> readSavedDate(std::string_view json);
+
+} // namespace quarvel::rules
