@@ -21,9 +21,9 @@ constexpr bool canBeMadeOf = requires(Parts... parts) {
     Table{parts...};
 };
 
-using T = Text;
-static_assert(canBeMadeOf<Localized<Text>, T, T, T, T, T, T, T, T, T, T, T>);
-static_assert(!canBeMadeOf<Localized<Text>, T, T, T, T, T, T, T, T, T, T>,
+using T = Phrase;
+static_assert(canBeMadeOf<Localized<Phrase>, T, T, T, T, T, T, T, T, T, T, T>);
+static_assert(!canBeMadeOf<Localized<Phrase>, T, T, T, T, T, T, T, T, T, T>,
               "a missing language must not compile");
 static_assert(canBeMadeOf<TitledText, T, T>);
 static_assert(!canBeMadeOf<TitledText, T>, "a missing text must not compile");
@@ -49,7 +49,7 @@ TEST_P(EveryLanguage, SplitEntriesAndPlaceholdersKeepTheirShape) {
     EXPECT_THAT(rules::split(language::wDay[lang], " "), arePieces(7));
     EXPECT_THAT(rules::split(language::modes[lang], " "), arePieces(3));
     EXPECT_THAT(rules::split(language::scores[lang], "|"), arePieces(5));
-    for (const Text reminder : language::notifMessage[lang])
+    for (const Phrase reminder : language::notifMessage[lang])
         EXPECT_THAT(rules::split(reminder, "|"), arePieces(2));
 
     EXPECT_TRUE(holdsOnce(language::stage[lang], "#"));

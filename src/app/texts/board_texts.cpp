@@ -3,7 +3,7 @@
 
 namespace quarvel::language {
 
-constinit const Localized<Text> best{
+constinit const Localized<Phrase> best{
     .en = "Best",
     .es = "Récord",
     .fr = "Record",
@@ -17,7 +17,7 @@ constinit const Localized<Text> best{
     .tr = "Rekor",
 };
 
-constinit const Localized<Text> stage2{
+constinit const Localized<Phrase> stage2{
     .en = "Level",
     .es = "Nivel",
     .fr = "Niveau",
@@ -31,7 +31,7 @@ constinit const Localized<Text> stage2{
     .tr = "Seviye",
 };
 
-constinit const Localized<Text> stage{
+constinit const Localized<Phrase> stage{
     .en = "On to level #!",
     .es = "¡A por el nivel #!",
     .fr = "Place au niveau #\u00a0!",
@@ -45,7 +45,7 @@ constinit const Localized<Text> stage{
     .tr = "Sırada #. seviye!",
 };
 
-constinit const Localized<Text> scoreWord{
+constinit const Localized<Phrase> scoreWord{
     .en = "Score",
     .es = "Puntos",
     .fr = "Score",
@@ -59,7 +59,7 @@ constinit const Localized<Text> scoreWord{
     .tr = "Puan",
 };
 
-constinit const Localized<std::array<Text, 6>> congratulate{
+constinit const Localized<std::array<Phrase, 6>> congratulate{
     .en = {"Well done!", "Brilliant!", "Excellent!", "Wonderful!", "Great job!", "Superb!"},
     .es = {"¡Bien hecho!", "¡Genial!", "¡Excelente!", "¡Fantástico!", "¡Buen trabajo!", "¡Increíble!"},
     .fr = {"Bien joué\u00a0!", "Bravo\u00a0!", "Excellent\u00a0!", "Magnifique\u00a0!", "Beau travail\u00a0!",
@@ -74,7 +74,7 @@ constinit const Localized<std::array<Text, 6>> congratulate{
     .tr = {"Aferin!", "Harika!", "Mükemmel!", "Muhteşem!", "Tebrikler!", "Süper!"},
 };
 
-constinit const Localized<Text> continueText{
+constinit const Localized<Phrase> continueText{
     .en = "Continue",
     .es = "Continuar",
     .fr = "Continuer",
@@ -88,7 +88,7 @@ constinit const Localized<Text> continueText{
     .tr = "Devam",
 };
 
-constinit const Localized<Text> tryAgain{
+constinit const Localized<Phrase> tryAgain{
     .en = "Try again!",
     .es = "¡Prueba otra vez!",
     .fr = "Réessayez\u00a0!",
@@ -149,7 +149,7 @@ constinit const Localized<Confirmation> addNumbersQuest{
     .tr = {"Sayı eklensin mi?", "Tahtada hâlâ bir çift var. Yine de sayı eklensin mi?", "Ekle", "Vazgeç"},
 };
 
-constinit const Localized<Text> swapDesc{
+constinit const Localized<Phrase> swapDesc{
     .en = "Tap two numbers to swap them",
     .es = "Toca dos números para intercambiarlos",
     .fr = "Touchez deux chiffres pour les échanger",
@@ -163,7 +163,7 @@ constinit const Localized<Text> swapDesc{
     .tr = "Yer değiştirecek iki sayıya dokun",
 };
 
-constinit const Localized<Text> bombDesc{
+constinit const Localized<Phrase> bombDesc{
     .en = "Tap a number to blow it up",
     .es = "Toca un número para hacerlo estallar",
     .fr = "Touchez un chiffre pour le faire exploser",

@@ -3,7 +3,7 @@
 
 namespace quarvel::language {
 
-constinit const Localized<Text> dailyChallenge{
+constinit const Localized<Phrase> dailyChallenge{
     .en = "Daily Challenge",
     .es = "Reto diario",
     .fr = "Défi du jour",
@@ -17,7 +17,7 @@ constinit const Localized<Text> dailyChallenge{
     .tr = "Günün Bulmacası",
 };
 
-constinit const Localized<Text> months{
+constinit const Localized<Phrase> months{
     .en = "January February March April May June July August September October November December",
     .es = "Enero Febrero Marzo Abril Mayo Junio Julio Agosto Septiembre Octubre Noviembre Diciembre",
     .fr = "Janvier Février Mars Avril Mai Juin Juillet Août Septembre Octobre Novembre Décembre",
@@ -31,7 +31,7 @@ constinit const Localized<Text> months{
     .tr = "Ocak Şubat Mart Nisan Mayıs Haziran Temmuz Ağustos Eylül Ekim Kasım Aralık",
 };
 
-constinit const Localized<Text> weekDays{
+constinit const Localized<Phrase> weekDays{
     .en = "Su,Mo,Tu,We,Th,Fr,Sa",
     .es = "Do,Lu,Ma,Mi,Ju,Vi,Sá",
     .fr = "Di,Lu,Ma,Me,Je,Ve,Sa",
@@ -45,7 +45,7 @@ constinit const Localized<Text> weekDays{
     .tr = "Pz,Pt,Sa,Ça,Pe,Cu,Ct",
 };
 
-constinit const Localized<Text> wDay{
+constinit const Localized<Phrase> wDay{
     .en = "Sunday Monday Tuesday Wednesday Thursday Friday Saturday",
     .es = "Domingo Lunes Martes Miércoles Jueves Viernes Sábado",
     .fr = "Dimanche Lundi Mardi Mercredi Jeudi Vendredi Samedi",
@@ -59,7 +59,7 @@ constinit const Localized<Text> wDay{
     .tr = "Pazar Pazartesi Salı Çarşamba Perşembe Cuma Cumartesi",
 };
 
-constinit const Localized<Text> gemsWon{
+constinit const Localized<Phrase> gemsWon{
     .en = "Gems won this month",
     .es = "Gemas ganadas este mes",
     .fr = "Gemmes gagnées ce mois-ci",
@@ -73,7 +73,7 @@ constinit const Localized<Text> gemsWon{
     .tr = "Bu ayın mücevherleri",
 };
 
-constinit const Localized<Text> todayPuzzle{
+constinit const Localized<Phrase> todayPuzzle{
     .en = "Today's puzzle is solved!",
     .es = "¡Reto de hoy superado!",
     .fr = "Défi du jour réussi\u00a0!",
@@ -87,7 +87,7 @@ constinit const Localized<Text> todayPuzzle{
     .tr = "Bugünün bulmacası çözüldü!",
 };
 
-constinit const Localized<Text> comeBackTomorrow{
+constinit const Localized<Phrase> comeBackTomorrow{
     .en = "Come back tomorrow for a new one",
     .es = "Vuelve mañana a por otro",
     .fr = "Revenez demain pour le suivant",

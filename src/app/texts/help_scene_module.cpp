@@ -5,16 +5,16 @@ namespace quarvel::helpSceneModule {
 namespace {
 
 template <std::size_t paragraphs>
-using Answer = Localized<std::array<Text, paragraphs>>;
+using Answer = Localized<std::array<Phrase, paragraphs>>;
 
 template <std::size_t paragraphs>
-constexpr Entry entry(const Localized<Text>& question, const Answer<paragraphs>& answer) {
+constexpr Entry entry(const Localized<Phrase>& question, const Answer<paragraphs>& answer) {
     return {question,
             {answer.en, answer.es, answer.fr, answer.it, answer.pt, answer.zh, answer.ja, answer.ko,
              answer.de, answer.ru, answer.tr}};
 }
 
-constexpr Localized<Text> fruitQuestion{
+constexpr Localized<Phrase> fruitQuestion{
     .en = "I collected all the fruits. Why hasn't the level ended?",
     .es = "Ya recogí todas las frutas. ¿Por qué no termina el nivel?",
     .fr = "J'ai cueilli tous les fruits. Pourquoi le niveau continue-t-il\u00a0?",
@@ -73,7 +73,7 @@ constexpr Answer<2> fruitAnswer{
            "bittiğinde meyve kalmışsa seviyeyi kaybedersin."},
 };
 
-constexpr Localized<Text> pairsQuestion{
+constexpr Localized<Phrase> pairsQuestion{
     .en = "Which numbers make a pair?",
     .es = "¿Qué números forman pareja?",
     .fr = "Quels chiffres forment une paire\u00a0?",
@@ -162,7 +162,7 @@ constexpr Answer<5> pairsAnswer{
          "Komşu sayılar 1 puan kazandırır. Boşluk ya da satır sonu aşan çiftler 4 puandır."},
 };
 
-constexpr Localized<Text> stuckQuestion{
+constexpr Localized<Phrase> stuckQuestion{
     .en = "What can I do when no pair is left?",
     .es = "¿Qué hago si no quedan parejas?",
     .fr = "Que faire quand il n'y a plus de paires\u00a0?",
@@ -235,7 +235,7 @@ constexpr Answer<3> stuckAnswer{
            "Bir seviyeyi her zaman yeniden deneyebilirsin. Yalnızca o seviyede kazandığın puanlar silinir."},
 };
 
-constexpr Localized<Text> itemsQuestion{
+constexpr Localized<Phrase> itemsQuestion{
     .en = "What do the buttons under the board do?",
     .es = "¿Para qué sirven los botones bajo el tablero?",
     .fr = "À quoi servent les boutons sous la grille\u00a0?",
@@ -316,7 +316,7 @@ constexpr Answer<4> itemsAnswer{
          "Düğmenin üzerindeki sayaç kaç hakkın kaldığını gösterir."},
 };
 
-constexpr Localized<Text> specialTilesQuestion{
+constexpr Localized<Phrase> specialTilesQuestion{
     .en = "How do gems and “?” tiles work?",
     .es = "¿Cómo funcionan las gemas y las fichas «?»?",
     .fr = "Comment fonctionnent les gemmes et les tuiles «\u00a0?\u00a0»\u00a0?",

@@ -8,19 +8,19 @@
 namespace quarvel::helpSceneModule {
 
 /// The paragraphs of one answer.
-struct Paragraphs : std::span<const Text> {
+struct Paragraphs : std::span<const Phrase> {
     template <std::size_t count>
-    constexpr Paragraphs(const std::array<Text, count>& paragraphs) : std::span<const Text>(paragraphs) {}
+    constexpr Paragraphs(const std::array<Phrase, count>& paragraphs) : std::span<const Phrase>(paragraphs) {}
 };
 
 /// An answer has the same number of paragraphs in every language, with its picture at the same place.
 struct Entry {
-    Localized<Text> question;
+    Localized<Phrase> question;
     Localized<Paragraphs> answer;
 };
 
 /// The paragraph that stands for the help picture.
-inline constexpr Text picture = "img:";
+inline constexpr Phrase picture = "img:";
 
 constexpr bool isPicture(std::string_view paragraph) {
     return paragraph.starts_with(picture);

@@ -32,12 +32,12 @@ inline constexpr std::array languages{
 };
 
 /// A UTF-8 string literal. It has no default, so an initialiser that leaves one out does not compile.
-struct Text : std::string_view {
+struct Phrase : std::string_view {
     template <std::size_t size>
-    constexpr Text(const char (&literal)[size]) : std::string_view(literal, size - 1) {}
+    constexpr Phrase(const char (&literal)[size]) : std::string_view(literal, size - 1) {}
 };
 
-/// A type whose initialiser cannot be left out: `Text`, or a struct or array of them.
+/// A type whose initialiser cannot be left out: `Phrase`, or a struct or array of them.
 template <typename T>
 concept Mandatory = !std::is_default_constructible_v<T>;
 
@@ -53,7 +53,7 @@ struct Localized {
 };
 
 /// The ISO 639-1 code of each language.
-inline constexpr Localized<Text> langCode{"en", "es", "fr", "it", "pt", "zh", "ja", "ko", "de", "ru", "tr"};
+inline constexpr Localized<Phrase> langCode{"en", "es", "fr", "it", "pt", "zh", "ja", "ko", "de", "ru", "tr"};
 
 /// The rows of the mini games' table, four of which ("in" is Indonesian) the game does not offer yet.
 inline constexpr std::array<std::string_view, 15> allLang{"en", "es", "fr", "it", "pt", "zh", "ja", "ko",

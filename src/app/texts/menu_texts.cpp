@@ -3,7 +3,7 @@
 
 namespace quarvel::language {
 
-constinit const Localized<Text> lang{
+constinit const Localized<Phrase> lang{
     .en = "English",
     .es = "Español",
     .fr = "Française",
@@ -17,7 +17,7 @@ constinit const Localized<Text> lang{
     .tr = "Türk",
 };
 
-constinit const Localized<Text> languageText{
+constinit const Localized<Phrase> languageText{
     .en = "LANGUAGE",
     .es = "IDIOMA",
     .fr = "LANGAGE",
@@ -31,7 +31,7 @@ constinit const Localized<Text> languageText{
     .tr = "DIL",
 };
 
-constinit const Localized<Text> helpCenter{
+constinit const Localized<Phrase> helpCenter{
     .en = "HELP CENTER",
     .es = "CENTRO DE AYUDA",
     .fr = "CENTRE D'AIDE",
@@ -45,7 +45,7 @@ constinit const Localized<Text> helpCenter{
     .tr = "YARDIM MERKEZİ",
 };
 
-constinit const Localized<Text> modes{
+constinit const Localized<Phrase> modes{
     .en = "Classic Dynamic Daily",
     .es = "Clásico Dinámico Diario",
     .fr = "Classique Dynamique Quotidien",
@@ -59,7 +59,7 @@ constinit const Localized<Text> modes{
     .tr = "Klasik Dinamik Günlük",
 };
 
-constinit const Localized<Text> playText{
+constinit const Localized<Phrase> playText{
     .en = "PLAY",
     .es = "JUGAR",
     .fr = "JOUER",
@@ -101,7 +101,7 @@ constinit const Localized<ExitQuestion> exit{
     .tr = {"Gidiyor musun? Oyundan çıkmak istiyor musun?", "Çık", "Kal"},
 };
 
-constinit const Localized<Text> scores{
+constinit const Localized<Phrase> scores{
     .en = "Today|This week|This month|This year|All time",
     .es = "Hoy|Esta semana|Este mes|Este año|De siempre",
     .fr = "Aujourd'hui|Cette semaine|Ce mois-ci|Cette année|Record absolu",
@@ -115,7 +115,7 @@ constinit const Localized<Text> scores{
     .tr = "Bugün|Bu hafta|Bu ay|Bu yıl|Tüm zamanlar",
 };
 
-constinit const Localized<Text> tile{
+constinit const Localized<Phrase> tile{
     .en = "Tile Styles",
     .es = "Estilo de fichas",
     .fr = "Style des tuiles",

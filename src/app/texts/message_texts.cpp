@@ -17,7 +17,7 @@ constinit const Localized<TitledText> noInternet{
     .tr = {"Bağlantı yok", "İnternet bağlantını kontrol edip tekrar dene."},
 };
 
-constinit const Localized<Text> generalError{
+constinit const Localized<Phrase> generalError{
     .en = "No video is available right now. Please try again later.",
     .es = "Ahora no hay ningún vídeo disponible. Inténtalo más tarde.",
     .fr = "Aucune vidéo n'est disponible pour le moment. Réessayez plus tard.",
@@ -45,7 +45,7 @@ constinit const Localized<TitledText> noshare{
     .tr = {"Üzgünüz!", "Bu şu anda kullanılamıyor. Daha sonra tekrar dene."},
 };
 
-constinit const Localized<Text> scene1Share{
+constinit const Localized<Phrase> scene1Share{
     .en = "I'm playing Quarvel, a relaxing number puzzle. Can you clear the board?",
     .es = "Estoy jugando a Quarvel, un relajante puzle de números. ¿Puedes vaciar el tablero?",
     .fr = "Je joue à Quarvel, un jeu de chiffres relaxant. Sauras-tu vider la grille\u00a0?",
@@ -74,7 +74,7 @@ constinit const Localized<RatingRequest> rateIt{
     .tr = {"Quarvel'i sevdin mi?", "Vereceğin puan bizim için çok değerli!", "Sonra", "Puan ver"},
 };
 
-constinit const Localized<std::array<Text, 3>> notifMessage{
+constinit const Localized<std::array<Phrase, 3>> notifMessage{
     .en = {"A new daily challenge!|Today's gems are waiting for you.",
            "Time for a break?|Unwind with a few pairs of numbers.",
            "Keep your mind sharp|Can you beat your best score today?"},
@@ -109,7 +109,7 @@ constinit const Localized<std::array<Text, 3>> notifMessage{
            "Zihnini zinde tut|Bugün rekorunu kırabilir misin?"},
 };
 
-constinit const Localized<Text> updateRequired{
+constinit const Localized<Phrase> updateRequired{
     .en = "Please, update the app to get more levels for Dynamic mode.",
     .es = "Por favor, actualice la App para obtener más niveles para el modo dinámico.",
     .fr = "Veuillez mettre à jour l'application pour obtenir plus de niveaux pour le mode dynamique",

@@ -2,7 +2,7 @@
 
 namespace quarvel::minimodule {
 
-constinit const Rows<Text> title{
+constinit const Rows<Phrase> title{
     .en = "Mini games",
     .es = "Minijuegos",
     .fr = "Mini-jeux",
@@ -20,7 +20,7 @@ constinit const Rows<Text> title{
     .vi = "Trò chơi nhỏ",
 };
 
-constinit const Rows<Text> jump{
+constinit const Rows<Phrase> jump{
     .en = "GAME OVER!",
     .es = "Juego terminado!",
     .fr = "JEU TERMINÉ!",
@@ -38,7 +38,7 @@ constinit const Rows<Text> jump{
     .vi = "TRÒ CHƠI KẾT THÚC!",
 };
 
-constinit const Rows<Text> tryAgain{
+constinit const Rows<Phrase> tryAgain{
     .en = "Try again",
     .es = "Reintentar",
     .fr = "Réessayer",

@@ -20,24 +20,24 @@ struct Rows {
 };
 
 struct Buttons {
-    Text cancel, confirm;
+    Phrase cancel, confirm;
 };
 
 struct Texts2048 {
-    Text newGame, newGameQuestion;
-    Text winStatistics; ///< Holds `movesPlaceholder` and `timePlaceholder`.
-    Text hint, winTitle;
+    Phrase newGame, newGameQuestion;
+    Phrase winStatistics; ///< Holds `movesPlaceholder` and `timePlaceholder`.
+    Phrase hint, winTitle;
 };
 
 inline constexpr std::string_view movesPlaceholder = "922";
 inline constexpr std::string_view timePlaceholder = "10:49";
 
 /// The hub's title.
-extern const Rows<Text> title;
+extern const Rows<Phrase> title;
 /// The title of 2048's game-over popup.
-extern const Rows<Text> jump;
+extern const Rows<Phrase> jump;
 /// The label of that popup's button.
-extern const Rows<Text> tryAgain;
+extern const Rows<Phrase> tryAgain;
 /// The buttons of the new-game question.
 extern const Rows<Buttons> bttns;
 /// "Dos mil 48" is 2048.

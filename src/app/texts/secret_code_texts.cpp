@@ -37,7 +37,7 @@ constinit const Localized<Rules> howTo{
            "Sayı yanlış yerde", "Sayı şifrede yok"},
 };
 
-constinit const Localized<Text> title{
+constinit const Localized<Phrase> title{
     .en = "Secret Code",
     .es = "Código secreto",
     .fr = "Code secret",
@@ -51,7 +51,7 @@ constinit const Localized<Text> title{
     .tr = "Gizli Şifre",
 };
 
-constinit const Localized<Text> submit{
+constinit const Localized<Phrase> submit{
     .en = "Submit",
     .es = "Probar",
     .fr = "Valider",
@@ -65,7 +65,7 @@ constinit const Localized<Text> submit{
     .tr = "Dene",
 };
 
-constinit const Localized<Text> gameOver{
+constinit const Localized<Phrase> gameOver{
     .en = "Out of tries!",
     .es = "¡Sin intentos!",
     .fr = "Plus d'essais\u00a0!",

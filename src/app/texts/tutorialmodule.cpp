@@ -2,7 +2,7 @@
 
 namespace quarvel::tutorialmodule {
 
-constinit const Localized<Text> howTo{
+constinit const Localized<Phrase> howTo{
     .en = "How to Play",
     .es = "Cómo jugar",
     .fr = "Comment jouer",
@@ -143,7 +143,7 @@ constinit const Localized<EndScreen> final{
     .tr = {"Artık hazırsın!", "Oyna", "Tekrarla"},
 };
 
-constinit const Localized<Text> tipsTitle{
+constinit const Localized<Phrase> tipsTitle{
     .en = "Tip",
     .es = "Consejo",
     .fr = "Astuce",
@@ -157,7 +157,7 @@ constinit const Localized<Text> tipsTitle{
     .tr = "İpucu",
 };
 
-constinit const Localized<Text> tips{
+constinit const Localized<Phrase> tips{
     .en = "Read the board like a book: two numbers with only empty cells between them can pair up, even on "
           "different lines.",
     .es = "Lee el tablero como un libro: dos números con solo casillas vacías entre ellos pueden "
@@ -179,7 +179,7 @@ constinit const Localized<Text> tips{
           "eşleşebilir.",
 };
 
-constinit const Localized<Text> Nobooster{
+constinit const Localized<Phrase> Nobooster{
     .en = "Match numbers that are equal or add up to 10",
     .es = "Empareja números iguales o que sumen 10",
     .fr = "Associez des chiffres identiques ou dont la somme fait 10",
@@ -208,7 +208,7 @@ constinit const Localized<TitledText> tipHidden{
     .tr = {"Gizli Sayılar", "Sayısını açmak için “?” taşının hemen yanındaki bir çifti sil."},
 };
 
-constinit const Localized<Text> titleTipGems2{
+constinit const Localized<Phrase> titleTipGems2{
     .en = "Pick the Fruit!",
     .es = "¡Recoge la fruta!",
     .fr = "Cueillez les fruits\u00a0!",
@@ -222,7 +222,7 @@ constinit const Localized<Text> titleTipGems2{
     .tr = "Meyveleri Topla!",
 };
 
-constinit const Localized<Text> tipsGems2{
+constinit const Localized<Phrase> tipsGems2{
     .en = "Match the numbers on both sides of a fruit to pick it. Collect every fruit and clear the board to "
           "win.",
     .es = "Empareja los números a ambos lados de una fruta para recogerla. Recógelas todas y vacía el "
@@ -243,7 +243,7 @@ constinit const Localized<Text> tipsGems2{
     .tr = "Bir meyveyi toplamak için iki yanındaki sayıları eşleştir. Hepsini topla ve tahtayı temizle.",
 };
 
-constinit const Localized<Text> titleTipGems3{
+constinit const Localized<Phrase> titleTipGems3{
     .en = "Collect the Gems!",
     .es = "¡Consigue las gemas!",
     .fr = "Récoltez les gemmes\u00a0!",
@@ -257,7 +257,7 @@ constinit const Localized<Text> titleTipGems3{
     .tr = "Mücevherleri Topla!",
 };
 
-constinit const Localized<Text> tipsGems3{
+constinit const Localized<Phrase> tipsGems3{
     .en =
         "Match the numbers on both sides of a gem to collect it. Collect them all to win today's challenge.",
     .es = "Empareja los números a ambos lados de una gema para conseguirla. Reúnelas todas para superar el "

@@ -6,27 +6,27 @@
 namespace quarvel::tutorialmodule {
 
 struct EndScreen {
-    Text message, play, replay;
+    Phrase message, play, replay;
 };
 
 /// The tutorial's title.
-extern const Localized<Text> howTo;
+extern const Localized<Phrase> howTo;
 extern const Localized<std::array<TitledText, 6>> steps;
 extern const Localized<EndScreen> final;
 /// The end screen appends the colon.
-extern const Localized<Text> tipsTitle;
+extern const Localized<Phrase> tipsTitle;
 /// Explains the picture on the end screen.
-extern const Localized<Text> tips;
+extern const Localized<Phrase> tips;
 
 /// The tip under a new player's first board.
-extern const Localized<Text> Nobooster;
+extern const Localized<Phrase> Nobooster;
 /// The spotlight on a locked tile.
 extern const Localized<TitledText> tipHidden;
 /// The spotlight on a fruit (mode 2).
-extern const Localized<Text> titleTipGems2;
-extern const Localized<Text> tipsGems2;
+extern const Localized<Phrase> titleTipGems2;
+extern const Localized<Phrase> tipsGems2;
 /// The spotlight on a gem (mode 3).
-extern const Localized<Text> titleTipGems3;
-extern const Localized<Text> tipsGems3;
+extern const Localized<Phrase> titleTipGems3;
+extern const Localized<Phrase> tipsGems3;
 
 } // namespace quarvel::tutorialmodule
