@@ -106,6 +106,8 @@ struct Transform {
         return {xAxis * inner.xAxis.x + yAxis * inner.xAxis.y, xAxis * inner.yAxis.x + yAxis * inner.yAxis.y,
                 apply(inner.origin)};
     }
+
+    friend constexpr bool operator==(const Transform&, const Transform&) = default;
 };
 
 } // namespace quarvel

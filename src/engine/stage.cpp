@@ -64,8 +64,8 @@ void Stage::key(const Key& key) {
 const DrawList& Stage::frame() {
     frame_.background = background_;
     Painter painter(frame_, screen_.visible, pixelsPerUnit_);
+    needsFrame_ = false; // First, since a text that is coming to rest asks for one more frame as it is drawn.
     tree_.paint(painter);
-    needsFrame_ = false;
     return frame_;
 }
 

@@ -2,25 +2,14 @@
 #pragma once
 
 #include "engine/display_object.h"
+#include "engine/text_layout.h"
+#include "engine/text_raster.h"
 
+#include <limits>
 #include <string>
 #include <string_view>
 
 namespace quarvel {
-
-enum class Align { left, center, right };
-
-struct TextStyle {
-    /// The name must outlive the text.
-    std::string_view font;
-    /// The em, in content units.
-    float size = 20;
-    Color color;
-    /// Of the lines among each other; where the whole block lies is a matter of the anchor.
-    Align align = Align::center;
-    /// Lines break to stay within this width, which is then the object's own. 0 breaks only at "\n".
-    float wrapWidth = 0;
-};
 
 /// Its size follows from what it says.
 class Text : public DisplayObject {
@@ -35,12 +24,23 @@ public:
     void setFontSize(float size);
     void setColor(Color color) { change(style_.color, color); }
 
+    /// Tells the number of lines, the widest one, and whether a word had to be broken.
+    const TextLayout& layout() const { return layout_; }
+    /// Makes the font smaller, to half at most, until no line is wider than `width`, the block is no higher
+    /// than `height` and no word is broken. A later setText() keeps the smaller font.
+    void shrinkToFit(float width, float height = std::numeric_limits<float>::infinity());
+
 protected:
     void draw(Painter& painter) const override;
 
 private:
+    void layOut();
+
     std::string text_;
     TextStyle style_;
+    TextLayout layout_;
+    /// A cache that follows how the text is shown.
+    mutable TextRaster raster_;
 };
 
 } // namespace quarvel

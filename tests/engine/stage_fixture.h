@@ -8,11 +8,9 @@
 
 namespace quarvel {
 
-/// Every character is half an em wide; a line is one em high.
+/// Every character is half an em wide and draws nothing.
 class BlockTypesetter : public Typesetter {
 public:
-    LineMetrics lineMetrics(std::string_view /*font*/) override { return {.ascent = 0.8f, .height = 1}; }
-
     std::vector<Glyph> shape(std::string_view text, std::string_view /*font*/) override {
         std::vector<Glyph> glyphs;
         for (std::size_t i = 0; i < text.size(); ++i) {
@@ -23,7 +21,7 @@ public:
         return glyphs;
     }
 
-    GlyphImage image(std::uint32_t /*glyph*/, float /*pixelSize*/) override { return {}; }
+    GlyphImage image(std::uint32_t /*glyph*/, float /*pixelSize*/, float /*subpixel*/) override { return {}; }
 };
 
 class StageFixture : public testing::Test, private FrameGrabber {
