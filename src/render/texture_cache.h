@@ -1,0 +1,52 @@
+// Keeps the textures of the pictures in use.
+#pragma once
+
+#include "render/picture_textures.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+
+namespace quarvel {
+
+class Files;
+
+/// A picture made while running loses its textures when it expires. One from a file keeps them, used or
+/// not, until room is needed, so that a sparkle that comes and goes is decoded only once.
+class TextureCache {
+public:
+    /// Is given one line for each picture that cannot be read.
+    using Reporter = std::function<void(std::string_view)>;
+
+    TextureCache(const Files& files, Reporter report) : files_(files), report_(std::move(report)) {}
+
+    /// Null for a picture that cannot be read. Valid until endFrame().
+    PictureTextures* find(const Picture& picture);
+
+    /// Drops what has expired, and what was drawn longest ago while too much is held.
+    void endFrame();
+
+private:
+    struct Entry {
+        std::weak_ptr<const Picture> picture;
+        /// Keeps a file's Picture, so that the stage hands out the same one again.
+        PicturePtr keeper;
+        int revision = 0;
+        std::uint64_t lastFrame = 0;
+        std::optional<PictureTextures> textures;
+
+        std::size_t byteCount() const { return textures ? textures->byteCount() : 0; }
+    };
+
+    void load(Entry& entry, const Picture& picture);
+
+    const Files& files_;
+    Reporter report_;
+    std::unordered_map<const Picture*, Entry> entries_;
+    std::uint64_t frame_ = 0;
+};
+
+} // namespace quarvel
