@@ -93,7 +93,8 @@ void Device::draw(const Batch& batch) {
     }
     if (batch.texture)
         glBindTexture(GL_TEXTURE_2D, batch.texture->name());
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex), static_cast<GLsizei>(batch.vertexCount));
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex),
+                 static_cast<GLsizei>(batch.vertexCount));
 }
 
 void Device::copy(const Texture& source, const Rect& uv, const Texture& target) {
@@ -139,7 +140,8 @@ std::array<Vertex, 6> quadVertices(const Rect& rect, const Rect& uv, Color color
     const Vertex topLeft{.position = {rect.left, rect.top}, .uv = {uv.left, uv.top}, .color = color};
     const Vertex topRight{.position = {rect.right, rect.top}, .uv = {uv.right, uv.top}, .color = color};
     const Vertex bottomLeft{.position = {rect.left, rect.bottom}, .uv = {uv.left, uv.bottom}, .color = color};
-    const Vertex bottomRight{.position = {rect.right, rect.bottom}, .uv = {uv.right, uv.bottom}, .color = color};
+    const Vertex bottomRight{
+        .position = {rect.right, rect.bottom}, .uv = {uv.right, uv.bottom}, .color = color};
     return {topLeft, topRight, bottomLeft, topRight, bottomRight, bottomLeft};
 }
 

@@ -26,8 +26,9 @@ int reducedLength(float texels, int steps) {
 /// The whole texels that `uv` touches.
 Rect texelsOf(const Rect& uv, Size size) {
     constexpr float roundingError = 0.01f;
-    return {std::floor(uv.left * size.width + roundingError), std::floor(uv.top * size.height + roundingError),
-            std::ceil(uv.right * size.width - roundingError), std::ceil(uv.bottom * size.height - roundingError)};
+    return {
+        std::floor(uv.left * size.width + roundingError), std::floor(uv.top * size.height + roundingError),
+        std::ceil(uv.right * size.width - roundingError), std::ceil(uv.bottom * size.height - roundingError)};
 }
 
 } // namespace

@@ -50,9 +50,10 @@ void TextureCache::endFrame() {
     for (const auto& [picture, entry] : entries_)
         held += entry.byteCount();
     while (held > budgetBytes) {
-        const auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
-            return a.second.lastFrame < b.second.lastFrame;
-        });
+        const auto oldest =
+            std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
+                return a.second.lastFrame < b.second.lastFrame;
+            });
         if (oldest->second.lastFrame == frame_)
             break;
         held -= oldest->second.byteCount();
