@@ -64,9 +64,8 @@ struct PictureFiles : Files {
 };
 
 struct NoFonts : Typesetter {
-    LineMetrics lineMetrics(std::string_view) override { return {}; }
     std::vector<Glyph> shape(std::string_view, std::string_view) override { return {}; }
-    GlyphImage image(std::uint32_t, float) override { return {}; }
+    GlyphImage image(std::uint32_t, float, float) override { return {}; }
 };
 
 /// A black stage of 100 x 100 units and pixels. `scene` has its origin in the middle.
