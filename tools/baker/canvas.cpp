@@ -13,7 +13,7 @@
 namespace quarvel::baker {
 namespace {
 
-constexpr int jpegQuality = 88;
+constexpr int jpegQuality = 86;
 
 template <class Object, class Release>
 auto own(Object* object, Release release) {
