@@ -88,6 +88,10 @@ private:
     void readInfo(Record& record) {
         em_ = std::abs(record.length("size"));
         record.require(em_ > 0, "size");
+        std::string_view spacing = record.text("spacing");
+        const int across = rules::parseInt(takeUntil(spacing, ",")).value_or(0);
+        const int down = rules::parseInt(spacing).value_or(0);
+        margin_ = static_cast<float>(std::clamp(std::min(across, down), 0, maxLength)) / 3;
     }
 
     void readCommon(Record& record) {
@@ -98,7 +102,9 @@ private:
     void readPage(Record& record) {
         const std::string_view name = record.text("file");
         record.require(!name.empty() && name.find_first_of("/\\") == std::string_view::npos, "file");
-        pages_[record.number("id", 0, maxPage)] = std::make_shared<Picture>(folder_ + std::string(name));
+        const auto page = std::make_shared<Picture>(folder_ + std::string(name));
+        page->hasGutters = margin_ > 0;
+        pages_[record.number("id", 0, maxPage)] = page;
     }
 
     void readCharacter(Record& record) {
@@ -110,13 +116,21 @@ private:
         record.require(area.right <= pageSize_.width, "width");
         record.require(area.bottom <= pageSize_.height, "height");
         const Vec2 corner{record.length("xoffset"), record.length("yoffset") - baseline_};
-        if (!record.faultyKey().empty())
-            return;
-        const GlyphImage image{.picture = area.isEmpty() ? nullptr : page,
-                               .uv = {area.left / pageSize_.width, area.top / pageSize_.height,
-                                      area.right / pageSize_.width, area.bottom / pageSize_.height},
-                               .rect = Rect::fromCorner(corner / em_, area.size() * (1 / em_))};
-        font_.characters_[record.character("id")] = {image, record.length("xadvance") / em_};
+        if (record.faultyKey().empty())
+            font_.characters_[record.character("id")] = {imageOf(page, area, corner),
+                                                         record.length("xadvance") / em_};
+    }
+
+    /// The top left of the page's `area` is drawn `corner` from the pen.
+    GlyphImage imageOf(const PicturePtr& page, const Rect& area, Vec2 corner) const {
+        if (area.isEmpty())
+            return {};
+        const Rect drawn = area.grown(margin_).intersection(Rect::fromCorner({}, pageSize_));
+        return {.picture = page,
+                .uv = {drawn.left / pageSize_.width, drawn.top / pageSize_.height,
+                       drawn.right / pageSize_.width, drawn.bottom / pageSize_.height},
+                .rect = Rect::fromCorner((corner + drawn.topLeft() - area.topLeft()) / em_,
+                                         drawn.size() * (1 / em_))};
     }
 
     void readKerning(Record& record) {
@@ -130,6 +144,8 @@ private:
     std::string folder_;
     float em_ = 0;
     float baseline_ = 0;
+    /// The part of the gap between glyphs that is drawn with each, lest a small glyph lose its soft edge.
+    float margin_ = 0;
     /// Until the file says otherwise, no glyph fits.
     Size pageSize_{-1, -1};
     std::map<int, PicturePtr> pages_;

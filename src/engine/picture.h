@@ -36,6 +36,8 @@ struct Picture : std::enable_shared_from_this<Picture> {
     Bitmap bitmap;
     /// Raised by whoever changes `bitmap`.
     int revision = 0;
+    /// Its parts lie so far apart that it can be reduced as a whole, which keeps a text in one draw call.
+    bool hasGutters = false;
 };
 
 using PicturePtr = std::shared_ptr<const Picture>;

@@ -33,11 +33,12 @@ Rect texelsOf(const Rect& uv, Size size) {
 
 } // namespace
 
-PictureTextures::PictureTextures(const Bitmap& bitmap)
-    : whole_(bitmap), isOpaque_(hasOnlyOpaquePixels(bitmap)), byteCount_(whole_.byteCount()) {}
+PictureTextures::PictureTextures(const Bitmap& bitmap, bool hasGutters)
+    : whole_(bitmap), isOpaque_(hasOnlyOpaquePixels(bitmap)), hasGutters_(hasGutters),
+      byteCount_(whole_.byteCount()) {}
 
 PictureTextures::Source PictureTextures::sourceFor(const Rect& uv, float texelsPerPixel, Device& device) {
-    const Rect texels = texelsOf(uv, size());
+    const Rect texels = texelsOf(hasGutters_ ? Painter::wholePicture : uv, size());
     if (!(texelsPerPixel > mostTexelsPerPixel) || texels.isEmpty())
         return {&whole_, Painter::wholePicture};
     const float steps = std::ceil(stepsPerHalving * std::log2(texelsPerPixel / mostTexelsPerPixel));

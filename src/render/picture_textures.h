@@ -21,7 +21,8 @@ public:
         Rect uv;
     };
 
-    explicit PictureTextures(const Bitmap& bitmap);
+    /// With `hasGutters`, the parts share reduced copies of the whole picture.
+    PictureTextures(const Bitmap& bitmap, bool hasGutters);
 
     /// The texture to draw the part `uv` from, when `texelsPerPixel` of the picture's texels lie along one
     /// pixel. Making one changes the device's target and vertices.
@@ -40,6 +41,7 @@ private:
 
     Texture whole_;
     bool isOpaque_;
+    bool hasGutters_;
     std::size_t byteCount_;
     std::map<Reduction, Texture> reductions_;
 };

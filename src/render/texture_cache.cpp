@@ -33,12 +33,12 @@ void TextureCache::load(Entry& entry, const Picture& picture) {
     entry.revision = picture.revision;
     entry.textures.reset();
     if (picture.file.empty()) {
-        entry.textures.emplace(picture.bitmap);
+        entry.textures.emplace(picture.bitmap, picture.hasGutters);
         return;
     }
     entry.keeper = picture.shared_from_this();
     if (const auto bitmap = readImage(files_, picture.file))
-        entry.textures.emplace(*bitmap);
+        entry.textures.emplace(*bitmap, picture.hasGutters);
     else
         report_("Cannot draw " + picture.file + ": " + bitmap.error());
 }

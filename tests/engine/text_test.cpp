@@ -166,7 +166,7 @@ TEST_F(TextDrawingTest, ScalingTakesFewSizesAndEndsOnTheExactOne) {
 }
 
 constexpr std::string_view fontFile =
-    "info face=\"A size=3\" size=-10 padding=0,0,0,0\r\n"
+    "info face=\"A size=3\" size=-10 spacing=3,3\r\n"
     "common lineHeight=14 base=10 scaleW=100 scaleH=50\r\n"
     "page id=0 file=\"a font.png\"\r\n"
     "char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=3 page=0\n"
@@ -186,8 +186,8 @@ TEST(BitmapTypesetterTest, SetsTextFromTheFile) {
 
     const GlyphImage image = font->image(glyphs[0].id, 20, 0.5f);
     EXPECT_EQ(image.picture->file, "bitmapFont/a font.png");
-    EXPECT_EQ(image.uv, (Rect{0.1f, 0.1f, 0.18f, 0.3f}));
-    EXPECT_EQ(image.rect, (Rect{-1.5f, -16, 14.5f, 4}));
+    EXPECT_EQ(image.uv, (Rect{0.09f, 0.08f, 0.19f, 0.32f})) << "with a third of the spacing around it";
+    EXPECT_EQ(image.rect, (Rect{-3.5f, -18, 16.5f, 6}));
     EXPECT_EQ(font->image(glyphs[2].id, 20, 0).picture, nullptr);
 }
 

@@ -1,6 +1,8 @@
+#include "engine/bitmap_typesetter.h"
 #include "engine/text_layout.h"
 #include "hosts/fonts/outline_typesetter.h"
 
+#include <fstream>
 #include <gmock/gmock.h>
 #include <set>
 
@@ -58,6 +60,18 @@ TEST_F(OutlineTypesetterTest, EveryScriptIsDrawnAtTheMiddleOfItsLine) {
             EXPECT_NEAR(layout.glyphs[0].pen.y + image.rect.center().y, layout.size.height / 2, 2.5f);
         }
     }
+}
+
+TEST_F(OutlineTypesetterTest, TheBitmapFontAgreesWithIt) {
+    std::ifstream file("bitmapFont/Nunito.fnt");
+    auto bitmapFont =
+        BitmapTypesetter::parse(std::string(std::istreambuf_iterator<char>(file), {}), "Nunito.fnt");
+    ASSERT_TRUE(bitmapFont) << bitmapFont.error();
+    for (const char* text : {"AVATAR, Tokyo 2048!", "Größe ändern", "Новая игра", "İptal değil"})
+        EXPECT_NEAR(layOutText(text, {.size = 100}, *bitmapFont).widestLine / width(text), 1, 0.01f) << text;
+
+    const GlyphImage capital = bitmapFont->image(bitmapFont->shape("H", nunito).at(0).id, 100, 0);
+    EXPECT_LT(distance(capital.rect.center(), imageOf("H", 100).rect.center()), 1.5f);
 }
 
 TEST_F(OutlineTypesetterTest, SharedIdeographsFollowTheLanguage) {
