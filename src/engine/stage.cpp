@@ -19,6 +19,11 @@ void Stage::setBackground(Color color) {
     invalidate();
 }
 
+void Stage::clear() {
+    root_.clear();
+    destroyRemoved();
+}
+
 PicturePtr Stage::picture(std::string_view file) {
     auto known = pictures_.find(file);
     if (known == pictures_.end())

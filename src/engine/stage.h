@@ -33,6 +33,9 @@ public:
 
     void setBackground(Color color);
 
+    /// Destroys all that the root holds, at once. Not for use from a callback.
+    void clear();
+
     /// The one Picture for a file of the resource folder, for as long as anything holds it.
     PicturePtr picture(std::string_view file);
 

@@ -23,6 +23,12 @@ struct BuildInfo {
 
     /// A web build, or an Android build without a store outside the simulator.
     bool isStorelessBuild() const;
+    /// Whether hints are unlimited and every board comes with new bombs and swaps, as no video can be shown.
+    bool hasFreeItems() const { return isStorelessBuild() && !isPortal("poki"); }
+    /// The builds with ads, analytics and the daily reminder.
+    bool isAppleOrGoogle() const {
+        return targetAppStore == AppStore::apple || targetAppStore == AppStore::google;
+    }
 };
 
 /// "android", "ios", "html5" or "win32".

@@ -1,0 +1,36 @@
+#include "app/ads/rewarded_video.h"
+
+#include "app/application.h"
+#include "app/store/reachability.h"
+#include "app/texts/language.h"
+
+#include <utility>
+
+namespace quarvel {
+
+void requestRewardedVideo(Application& app, const Owner& owner, Callback onReward) {
+    MyModule& myModule = app.myModule;
+    if (isReachable(app) == false) {
+        const TitledText& notice = language::noInternet[app.lang()];
+        myModule.muestraPopup({notice.title, notice.text});
+        return;
+    }
+    const bool hasProvider =
+        app.build.isWeb() ? myModule.siteAPI.hasAds() : app.adsModule.provider().has_value();
+    if (!hasProvider) {
+        myModule.muestraPopup({language::oops, language::generalError[app.lang()]});
+        return;
+    }
+
+    app.adsModule.getReward = owner.guard(std::move(onReward));
+    app.adsModule.errorAlCargarVideo = [&app] {
+        const TitledText& notice = language::noshare[app.lang()];
+        app.myModule.muestraPopup({notice.title, notice.text});
+    };
+    if (app.build.isWeb())
+        myModule.siteAPI.loadRewardedVideo();
+    else
+        app.adsModule.loadRewardedVideo();
+}
+
+} // namespace quarvel

@@ -1,0 +1,134 @@
+#include "app/application.h"
+
+#include "app/color_module.h"
+#include "app/scene_roles.h"
+#include "app/start/loading_scene.h"
+#include "app/start/platform_setup.h"
+#include "engine/image.h"
+#include "engine/typesetter.h"
+#include "platform/calendar.h"
+#include "platform/files.h"
+
+#include <utility>
+
+namespace quarvel {
+namespace {
+
+constexpr Size backgroundSize{1536, 2048};
+
+/// Returns the group in which the scenes go in front of it.
+Group& addBackground(Stage& stage) {
+    stage.setBackground(colorModule::textBrownShadow);
+    stage.root().add<Image>("assets/img/background.jpg", backgroundSize).setPosition(stage.screen().center());
+    return stage.root();
+}
+
+} // namespace
+
+Application::Application(Stage& stage, const Platform& hostPlatform, LaunchOptions launchOptions,
+                         std::span<const SceneEntry> sceneTable)
+    : stage(stage), screen(stage.screen()), platform(hostPlatform), build(platform.build),
+      options(std::move(launchOptions)),
+      random(options.seed.value_or(static_cast<std::uint64_t>(platform.calendar.now().count()))),
+      audioModule(platform.audio, sceneVariables), myModule(*this), adsModule(*this),
+      scenes(addBackground(stage)), spinner_(stage), scope_(stage.timeline()) {
+    const auto define = [this](SceneEntry entry) {
+        scenes.define(std::string(entry.name),
+                      [this, entry](Group& layer) -> Scene& { return entry.addTo(layer, *this); });
+    };
+    define(sceneEntry<LoadingScene>(sceneName::loadingScene));
+    for (const SceneEntry& entry : sceneTable)
+        define(entry);
+
+    preparePlatform(platform, scope_);
+    stage.keys().listen(scope_, [this](const Key& key) { onKey(key); });
+}
+
+// Scenes hold references to the services, so they go first.
+Application::~Application() {
+    stage.clear();
+}
+
+void Application::systemEvent(SystemEvent event) {
+    switch (event) {
+    case SystemEvent::applicationStart:
+        scenes.gotoScene(sceneName::loadingScene, Transition::crossFade(0ms));
+        break;
+    case SystemEvent::applicationSuspend:
+    case SystemEvent::applicationExit: pauseAndSave(event); break;
+    case SystemEvent::applicationResume: resume(); break;
+    }
+}
+
+void Application::notification(const NotificationEvent& event) {
+    const bool isLaunch = scenes.currentName().empty();
+    if (event.applicationState == NotificationEvent::State::inactive || isLaunch)
+        systemEvent(SystemEvent::applicationStart);
+}
+
+void Application::setLanguage(Language language) {
+    sceneVariables.indexLang = language;
+    stage.typesetter().setLanguage(langCode[language]);
+    languageChanged.emit(language);
+}
+
+PlayScene* Application::currentPlayScene() const {
+    return scenes.currentName() == sceneName::game ? scenes.findAs<PlayScene>(sceneName::game) : nullptr;
+}
+
+void Application::onKey(const Key& key) {
+    if (isLevelEditor || key.phase != KeyPhase::down)
+        return;
+    if (key.name == "back" && !build.isWeb() && scenes.current())
+        scenes.current()->onBackListener();
+    else if (key.name == "f" && build.isSimulator)
+        saveScreenshot();
+}
+
+void Application::saveScreenshot() {
+    const std::string name = "Screenshot_" + std::to_string(platform.calendar.now().count()) + ".png";
+    myModule.saves.writeFile(Folder::documents, name,
+                             encodePng(stage.capture(screen.visible, colors::transparent)));
+}
+
+void Application::pauseAndSave(SystemEvent event) {
+    print("PAUSANDO O CERRANDO");
+    const bool isSuspension = event == SystemEvent::applicationSuspend;
+    isSuspended_ = isSuspended_ || isSuspension;
+    if (!build.isWeb()) {
+        platform.audio.pause();
+        myModule.levels.close();
+        myModule.endGameAnalyticsSession();
+    }
+
+    PlayScene* game = currentPlayScene();
+    if (game)
+        myModule.highScores.save();
+    myModule.daily.save();
+    if (auto* loadingScene = scenes.findAs<LoadingScene>(sceneName::loadingScene))
+        loadingScene->saveData();
+    if (game)
+        game->saveBoard();
+    if (game && isSuspension)
+        game->manageTime(ClockState::pause);
+}
+
+void Application::resume() {
+    if (!build.isWeb())
+        platform.audio.resume();
+    if (std::exchange(isSuspended_, false)) {
+        if (!build.isWeb() && !myModule.levels.isOpen()) {
+            print("ABRIENDO LA DB LUEGO DE ESTAR RESUMIDA");
+            myModule.levels.openDB();
+        }
+        auto* dosMil48 = scenes.findAs<StateKeepingScene>(sceneName::dosMil48);
+        if (dosMil48 && scenes.currentName() == sceneName::dosMil48)
+            dosMil48->resumeGame();
+    }
+    if (PlayScene* game = currentPlayScene())
+        game->manageTime(ClockState::resume);
+    myModule.startGameAnalyticsSession();
+    isSharingOrRating = false;
+}
+
+} // namespace quarvel

@@ -1,0 +1,35 @@
+#include "app/popups/loading_spinner.h"
+
+#include "app/color_module.h"
+#include "engine/image.h"
+#include "engine/shapes.h"
+#include "engine/stage.h"
+
+namespace quarvel {
+namespace {
+
+constexpr Duration turnTime = 1200ms;
+
+Group& addSpinner(Stage& stage) {
+    const ScreenMetrics& screen = stage.screen();
+    Group& group = stage.root().add<Group>();
+    auto& dim = group.add<Rectangle>(screen.visible.size(), colorModule::textBrown.withAlpha(0.75f));
+    dim.setPosition(screen.center());
+    dim.swallowTouches();
+
+    auto& wheel = group.add<Image>("assets/img/loading2.png", Size::square(screen.pick(100, 50)));
+    wheel.setPosition(screen.center());
+    wheel.animate().set({.rotation = 0}).to({.rotation = 360}, turnTime).repeat();
+    return group;
+}
+
+} // namespace
+
+void LoadingSpinner::setShown(bool isShown) {
+    if (!isShown)
+        group_.remove();
+    else if (!group_)
+        group_ = addSpinner(stage_);
+}
+
+} // namespace quarvel

@@ -1,0 +1,140 @@
+#include "app/start/loading_scene.h"
+
+#include "app/application.h"
+#include "app/start/platform_setup.h"
+#include "app/store/reminder.h"
+#include "engine/image.h"
+#include "platform/calendar.h"
+
+#include <utility>
+
+namespace quarvel {
+namespace {
+
+constexpr Size splashSize{240, 108};
+constexpr Size barSize{225, 25};
+
+constexpr Duration deviceLoadingTime = 4000ms;
+constexpr Duration simulatorLoadingTime = 20ms;
+constexpr Duration webLoadingTime = 2500ms;
+
+float fillWidth(const ScreenMetrics& screen) {
+    return barSize.width - screen.pick(7, 5);
+}
+
+} // namespace
+
+LoadingScene::LoadingScene(Application& app)
+    : Scene(app.stage), app_(app), preferences_(app), splash_(add<Image>("splashScreen.png", splashSize)),
+      barFill_(add<Container>(Size{0, barSize.height})) {
+    splash_.setPosition(app.screen.center());
+    splash_.setScale(app.screen.pick(0.9f, 0.5f));
+    addLoadingBar();
+    startServices();
+}
+
+void LoadingScene::didShow() {
+    if (app_.build.isWeb())
+        functionsForHTML5();
+    else if (app_.options.developer == DeveloperSetting::levelCreator)
+        enterDeveloperTool(sceneName::levelCreator);
+    else if (app_.options.developer == DeveloperSetting::levelEditor)
+        enterDeveloperTool(sceneName::editorRatio2);
+    else
+        loading(app_.build.isSimulator ? simulatorLoadingTime : deviceLoadingTime, [this] { enterGame(); });
+}
+
+// What a developer tool does to scores and levels is not the player's progress.
+void LoadingScene::saveData() {
+    app_.print("SAVE DATA");
+    if (app_.scenes.find(sceneName::menu) || (hasEnteredFirstScene_ && !app_.isLevelEditor))
+        preferences_.save();
+}
+
+void LoadingScene::addLoadingBar() {
+    const Vec2 center = app_.screen.center() + Vec2{0, app_.screen.visible.height() / 4};
+    barFill_.place(anchor::left, center - Vec2{fillWidth(app_.screen) / 2, 0});
+    barFill_.add<Image>("assets/img/loadingBar1.png", barSize).setAnchor(anchor::left);
+    add<Image>("assets/img/loadingBar2.png", barSize).setPosition(center);
+}
+
+void LoadingScene::startServices() {
+    app_.adsModule.initAds();
+    app_.audioModule.loadSharedSounds();
+    if (!app_.build.isWeb()) {
+        preferences_.loadOrSeed();
+        app_.myModule.levels.openDB();
+    }
+    startNotifications(app_);
+    requestTrackingConsent(app_.platform, *this);
+}
+
+void LoadingScene::loading(Duration duration, Callback onFull) {
+    filling_.cancel();
+    filling_ = barFill_.animate().to({.width = fillWidth(app_.screen)}, duration).call(std::move(onFull));
+}
+
+void LoadingScene::enterGame() {
+    std::string_view next = sceneName::menu;
+    if (!app_.options.firstScene.empty() && !std::exchange(hasEnteredFirstScene_, true)) {
+        // What the menu would have done on the way there.
+        app_.myModule.daily.beginDay();
+        app_.myModule.chooseMode(app_.options.mode);
+        next = app_.options.firstScene;
+    }
+    app_.scenes.gotoScene(next, Transition::fade(0ms));
+}
+
+void LoadingScene::enterDeveloperTool(std::string_view name) {
+    app_.isLevelEditor = true;
+    app_.scenes.gotoScene(name, Transition::fade(0ms));
+}
+
+void LoadingScene::functionsForHTML5() {
+    // A second start would put the stored record in the place of what has been played since.
+    if (app_.isBitmapFont) {
+        loading(webLoadingTime, [this] { enterGame(); });
+        return;
+    }
+    app_.print("PRIMERA VEZ");
+    const auto initSiteAPI = [this] {
+        app_.myModule.siteAPI.portal().init([this, scene = lifetime()](const PortalCall& call) {
+            return scene.expired() ? "" : callBackForPreferences(call);
+        });
+    };
+    // This portal shows a splash of its own first.
+    if (app_.build.isPortal("coolmathgames"))
+        after(20ms, [this] { splash_.setVisible(false); }).wait(1500ms).call(initSiteAPI);
+    else
+        initSiteAPI();
+}
+
+std::string LoadingScene::callBackForPreferences(const PortalCall& call) {
+    switch (call.code) {
+    case PortalCall::Code::showSplash: splash_.setVisible(true); break;
+    case PortalCall::Code::firstVisit: return preferences_.applyDefaults();
+    case PortalCall::Code::storedRecord: preferences_.applyFromPortal(call.record); break;
+    case PortalCall::Code::start: onPortalStart(); break;
+    case PortalCall::Code::ad: onPortalAd(call); break;
+    }
+    return "";
+}
+
+void LoadingScene::onPortalStart() {
+    app_.myModule.siteAPI.portal().saveGameData(guard([this] { saveData(); }));
+    loading(webLoadingTime, [this] {
+        app_.isBitmapFont = true;
+        enterGame();
+    });
+}
+
+void LoadingScene::onPortalAd(const PortalCall& call) {
+    app_.audioModule.setMusicMuted(!call.hasEnded);
+    if (!call.hasEnded)
+        return;
+    if (call.isRewarded)
+        app_.myModule.siteAPI.yaSeMostroRewarded = true;
+    app_.myModule.playClock.startTime = app_.platform.calendar.now();
+}
+
+} // namespace quarvel

@@ -1,0 +1,43 @@
+// The first scene of every run: it starts the shared services and fills a bar before the menu.
+#pragma once
+
+#include "app/storage/preference_store.h"
+#include "engine/scene.h"
+
+namespace quarvel {
+
+class Application;
+struct PortalCall;
+
+class LoadingScene final : public Scene {
+public:
+    explicit LoadingScene(Application& app);
+
+    void didShow() override;
+
+    /// Writes the preference record, once the start has led to the game proper.
+    void saveData();
+
+private:
+    void addLoadingBar();
+    void startServices();
+    /// Fills the bar from where it stands, then calls back.
+    void loading(Duration duration, Callback onFull);
+    void enterGame();
+    void enterDeveloperTool(std::string_view name);
+
+    // The web start, which the portal drives.
+    void functionsForHTML5();
+    std::string callBackForPreferences(const PortalCall& call);
+    void onPortalStart();
+    void onPortalAd(const PortalCall& call);
+
+    Application& app_;
+    PreferenceStore preferences_;
+    DisplayObject& splash_;
+    Container& barFill_;
+    Animation filling_;
+    bool hasEnteredFirstScene_ = false;
+};
+
+} // namespace quarvel

@@ -1,0 +1,38 @@
+#include "app/storage/daily_challenge.h"
+
+#include "app/progress.h"
+#include "app/storage/save_files.h"
+#include "platform/calendar.h"
+#include "rules/saved_board.h"
+
+namespace quarvel {
+
+void DailyChallenge::beginDay() {
+    if (dateToPlay_)
+        return;
+    dailyJson = rules::DailyRecord::fromJson(saves_.loadTable(dailyFile).value_or("{}"));
+    const rules::Date today = calendar_.today();
+    dateToPlay_ = today;
+
+    const std::optional<std::string> boardDate =
+        rules::readSavedDate(saves_.loadTable(boardFile(rules::Mode::daily)).value_or("{}"));
+    const bool hasBoardOfToday = boardDate == rules::dateStamp(today);
+    progress_.gemIndex = dailyJson.gemAfterMonthChange(today, progress_.gemIndex, hasBoardOfToday);
+    if (boardDate && !hasBoardOfToday)
+        saves_.clearBoard(rules::Mode::daily);
+}
+
+void DailyChallenge::addWin() {
+    if (!dateToPlay_)
+        return;
+    const rules::DailyWin win = dailyJson.addWin(*dateToPlay_, progress_.gemIndex);
+    progress_.gemIndex = win.gemIndex;
+    huboIncremento = win.huboIncremento;
+}
+
+void DailyChallenge::save() {
+    if (dateToPlay_)
+        saves_.saveTable(dailyFile, dailyJson.toJson());
+}
+
+} // namespace quarvel

@@ -1,0 +1,67 @@
+#include "app/storage/preference_store.h"
+
+#include "app/application.h"
+#include "app/scene_roles.h"
+
+namespace quarvel {
+
+PreferenceStore::PreferenceStore(Application& app)
+    : app_(app), name_(app.build.isWeb() ? "preferences" : "app.json"),
+      defaults_(defaultPreferences(app.build, app.platform.system.language())) {}
+
+void PreferenceStore::loadOrSeed() {
+    SaveFiles& saves = app_.myModule.saves;
+    if (isFirstRun()) {
+        app_.print("PRIMERA VEZ");
+        saves.copySeedFiles();
+        saves.saveTable(name_, applyDefaults());
+        return;
+    }
+    app_.print("SEGUNDA VEZ o MÁS");
+    const std::optional<std::string> json = saves.loadTable(name_);
+    AppPreferences record = json ? readOrDefaults(*json) : defaults_;
+    ++record.variables.countAppOpen;
+    apply(record);
+}
+
+void PreferenceStore::applyFromPortal(std::string_view json) {
+    AppPreferences record = readOrDefaults(json);
+    record.variables.indexLang = defaults_.variables.indexLang;
+    apply(record);
+}
+
+std::string PreferenceStore::applyDefaults() {
+    apply(defaults_);
+    return writePreferences(defaults_, PreferenceKeys::newPlayer);
+}
+
+void PreferenceStore::save() {
+    if (auto* dosMil48 = app_.scenes.findAs<StateKeepingScene>(sceneName::dosMil48))
+        dosMil48->getVariables();
+    const PreferenceKeys keys = app_.build.isWeb() ? PreferenceKeys::web : PreferenceKeys::device;
+    app_.myModule.saves.saveTable(name_,
+                                  writePreferences({app_.sceneVariables, app_.myModule.progress}, keys));
+}
+
+// Any trace of a record, however damaged, means a player whose other files must not be seeded over.
+bool PreferenceStore::isFirstRun() const {
+    const Files& files = app_.platform.files;
+    return !files.exists(Folder::applicationSupport, name_) &&
+           !files.exists(Folder::applicationSupport, damagedCopyOf(name_));
+}
+
+AppPreferences PreferenceStore::readOrDefaults(std::string_view json) {
+    const std::optional<AppPreferences> record = readPreferences(json, defaults_);
+    if (!record)
+        app_.myModule.saves.keepDamaged(name_, "it is no JSON object");
+    return record.value_or(defaults_);
+}
+
+void PreferenceStore::apply(const AppPreferences& record) {
+    app_.sceneVariables = record.variables;
+    app_.myModule.progress = record.progress;
+    app_.setLanguage(record.variables.indexLang);
+    app_.audioModule.applyVolumes();
+}
+
+} // namespace quarvel

@@ -1,0 +1,56 @@
+// The player's records as JSON texts: files on a device, entries of the portal's storage on the web.
+#pragma once
+
+#include "platform/files.h"
+#include "rules/mode.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quarvel {
+
+class Portal;
+struct Platform;
+
+inline constexpr std::string_view dailyFile = "dailyJson.json";
+std::string boardFile(rules::Mode mode);
+std::string highScoreFile(rules::Mode mode);
+/// The name under which a damaged record is kept.
+std::string damagedCopyOf(std::string_view name);
+
+/// Every failure is reported on the console, and none costs what was saved before.
+class SaveFiles {
+public:
+    SaveFiles(const Platform& platform, Portal& portal) : platform_(platform), portal_(portal) {}
+
+    bool saveTable(std::string_view name, std::string_view json);
+    /// Nothing when the record is missing or is no JSON table; the latter is kept as damaged.
+    std::optional<std::string> loadTable(std::string_view name);
+    /// Keeps a copy of a record that makes no sense as "<name>.bad", before the game goes on without it.
+    void keepDamaged(std::string_view name, std::string_view reason);
+
+    /// Leaves the mode without a running board.
+    void clearBoard(rules::Mode mode);
+    /// Puts a new player's boards, high scores and daily record in the place of whatever is there.
+    void copySeedFiles();
+
+    // Plain files, on every build.
+
+    std::optional<std::string> readFile(Folder folder, std::string_view name);
+    bool writeFile(Folder folder, std::string_view name, std::string_view contents);
+    /// From the resource folder to the application-support folder, replacing what is there.
+    bool copyFile(std::string_view resource, std::string_view target);
+
+private:
+    bool isStored(std::string_view name);
+    rules::Result<std::string> read(std::string_view name);
+
+    const Platform& platform_;
+    Portal& portal_;
+    /// Kept already, and not saved since.
+    std::vector<std::string> damaged_;
+};
+
+} // namespace quarvel

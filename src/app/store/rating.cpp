@@ -1,0 +1,64 @@
+#include "app/store/rating.h"
+
+#include "app/application.h"
+#include "app/popups/rate_popup.h"
+#include "app/store/share_app.h"
+#include "platform/calendar.h"
+#include "platform/device.h"
+#include "platform/review.h"
+#include "rules/text.h"
+
+#include <utility>
+
+namespace quarvel {
+namespace {
+
+/// iOS has had it since 10.3.
+bool hasReviewPrompt(std::string_view systemVersion) {
+    const std::vector<std::string> parts = rules::split(systemVersion, ".");
+    const int majorVersion = rules::parseInt(parts[0]).value_or(0);
+    const int minorVersion = parts.size() > 1 ? rules::parseInt(parts[1]).value_or(0) : 0;
+    return std::pair(majorVersion, minorVersion) >= std::pair(10, 3);
+}
+
+} // namespace
+
+Rating::Rating(Application& app) : app_(app), scope_(app.stage.timeline()) {}
+
+void Rating::showRate(int levelNumber) {
+    if (levelNumber <= 1 || wasOffered_)
+        return;
+    const StoreServices& store = app_.platform.store;
+    if (app_.build.targetAppStore == AppStore::apple && hasReviewPrompt(store.device.systemVersion())) {
+        store.review.preparePrompt(scope_.guard([this] { showReviewPrompt(); }));
+    } else if (app_.build.targetAppStore == AppStore::google && app_.sceneVariables.rate != config::version) {
+        wasOffered_ = true;
+        showRatePopup();
+    }
+}
+
+void Rating::showRatePopup() {
+    app_.stage.root().add<RatePopup>(app_, [this] { openStoreRating(); });
+}
+
+void Rating::showReviewPrompt() {
+    if (std::exchange(wasOffered_, true))
+        return;
+    app_.isSharingOrRating = true;
+    app_.sceneVariables.rate = std::to_string(app_.platform.calendar.now().count());
+    app_.platform.store.review.showPrompt();
+}
+
+void Rating::openStoreRating() {
+    const StoreServices& store = app_.platform.store;
+    if (app_.build.targetAppStore == AppStore::amazon) {
+        if (store.device.openUrl(appURL(app_)))
+            app_.sceneVariables.rate = config::version;
+    } else if (store.review.canShowRatingDialog()) {
+        app_.isSharingOrRating = true;
+        app_.sceneVariables.rate = config::version;
+        store.review.showRatingDialog(config::iOSAppId);
+    }
+}
+
+} // namespace quarvel
