@@ -56,7 +56,9 @@ void TextRaster::draw(Painter& painter, const TextLayout& layout, const TextStyl
 }
 
 void TextRaster::trackMotion(const Transform& transform, Duration now) {
-    if (lastDraw_ && transform != lastDraw_->transform && now - lastDraw_->time < settleTime)
+    if (lastDraw_ && now == lastDraw_->time)
+        restsAt_ = now; // Time stands still while the game is suspended; waiting for it would never end.
+    else if (lastDraw_ && transform != lastDraw_->transform && now - lastDraw_->time < settleTime)
         restsAt_ = now + settleTime;
     lastDraw_ = {transform, now};
 }

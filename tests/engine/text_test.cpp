@@ -155,6 +155,15 @@ TEST_F(TextDrawingTest, SlidesEvenlyAndComesToRestOnPixels) {
     EXPECT_EQ(typesetter.requests, 2);
 }
 
+TEST_F(TextDrawingTest, StopsAskingForFramesWhenTimeStandsStill) {
+    nextFrame();
+    text.setY(120);
+    nextFrame();
+    ASSERT_TRUE(stage.needsFrame());
+    stage.frame();
+    EXPECT_FALSE(stage.needsFrame());
+}
+
 TEST_F(TextDrawingTest, ScalingTakesFewSizesAndEndsOnTheExactOne) {
     text.setScale(0.01f);
     text.animate().to({.scale = 1.1f}, 960ms, ease::outBack);

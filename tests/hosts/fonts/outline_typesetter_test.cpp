@@ -50,13 +50,13 @@ TEST_F(OutlineTypesetterTest, EveryScriptIsDrawnAtTheMiddleOfItsLine) {
     constexpr float size = 100;
     const std::vector<int> missingGlyph = coverageOf(imageOf("\U0010FFFD", size));
     for (const char* font : {"Nunito-ExtraBold", "FredokaOne-Regular", "Roboto-Medium"}) {
-        for (const std::string_view character : {"H", "8", "Ж", "中", "あ", "한", "✓", "🤩"}) {
+        for (const std::string_view character : {"H", "8", "Ж", "中", "あ", "한", "✓", "✔️", "🤩"}) {
             SCOPED_TRACE(std::string(font) + ' ' + std::string(character));
             const TextLayout layout = layOutText(character, {.font = font, .size = size}, *typesetter);
             const GlyphImage image = typesetter->image(layout.glyphs.at(0).id, size, 0);
             ASSERT_TRUE(image.picture);
             EXPECT_NE(coverageOf(image), missingGlyph);
-            EXPECT_EQ(image.isColored, character == "🤩");
+            EXPECT_EQ(image.isColored, character == "✔️" || character == "🤩");
             EXPECT_NEAR(layout.glyphs[0].pen.y + image.rect.center().y, layout.size.height / 2, 2.5f);
         }
     }
