@@ -61,7 +61,7 @@ void FramePlan::addTriangles(const DrawCommand& command) {
                 .vertexCount = picture ? quadVertexCount : vertices.size()};
     if (mask) {
         const float density = texelsPerUnit(vertices, &Vertex::maskUv, mask->size()) / pixelsPerUnit_;
-        batch.mask = mask->sourceFor(Painter::wholePicture, density, device_).texture;
+        batch.mask = mask->sourceFor(Painter::wholePicture, density, gpu_).texture;
     }
     for (std::size_t first = 0; first < vertices.size(); first += batch.vertexCount) {
         batch.firstVertex = command.firstVertex + first;
@@ -83,7 +83,7 @@ void FramePlan::addLayerEnd(const DrawCommand& command, const Rect& view) {
 const Texture* FramePlan::fitTexture(PictureTextures& picture, std::span<Vertex> quad) {
     const Rect uv{quad[0].uv.x, quad[0].uv.y, quad[1].uv.x, quad[2].uv.y};
     const float density = texelsPerUnit(quad, &Vertex::uv, picture.size()) / pixelsPerUnit_;
-    const auto source = picture.sourceFor(uv, density, device_);
+    const auto source = picture.sourceFor(uv, density, gpu_);
     for (Vertex& vertex : quad) {
         vertex.uv = {(vertex.uv.x - source.uv.left) / source.uv.width(),
                      (vertex.uv.y - source.uv.top) / source.uv.height()};

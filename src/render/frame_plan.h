@@ -1,7 +1,7 @@
 // A draw list turned into draw calls, with every texture they need made beforehand.
 #pragma once
 
-#include "render/device.h"
+#include "render/gpu.h"
 #include "render/texture_cache.h"
 
 #include <span>
@@ -17,9 +17,9 @@ public:
         Batch batch;
     };
 
-    FramePlan(TextureCache& textures, Device& device) : textures_(textures), device_(device) {}
+    FramePlan(TextureCache& textures, Gpu& gpu) : textures_(textures), gpu_(gpu) {}
 
-    /// Replaces the plan, keeping its memory. Changes the device's target and vertices.
+    /// Replaces the plan, keeping its memory. Changes the GPU's target and vertices.
     void build(const DrawList& list, float pixelsPerUnit);
 
     std::span<const Vertex> vertices() const { return vertices_; }
@@ -33,7 +33,7 @@ private:
     void addBatch(Batch batch, bool isPictureOpaque);
 
     TextureCache& textures_;
-    Device& device_;
+    Gpu& gpu_;
     float pixelsPerUnit_ = 1;
     std::vector<Vertex> vertices_;
     std::vector<Step> steps_;

@@ -37,16 +37,16 @@ PictureTextures::PictureTextures(const Bitmap& bitmap, bool hasGutters)
     : whole_(bitmap), isOpaque_(hasOnlyOpaquePixels(bitmap)), hasGutters_(hasGutters),
       byteCount_(whole_.byteCount()) {}
 
-PictureTextures::Source PictureTextures::sourceFor(const Rect& uv, float texelsPerPixel, Device& device) {
+PictureTextures::Source PictureTextures::sourceFor(const Rect& uv, float texelsPerPixel, Gpu& gpu) {
     const Rect texels = texelsOf(hasGutters_ ? Painter::wholePicture : uv, size());
     if (!(texelsPerPixel > mostTexelsPerPixel) || texels.isEmpty())
         return {&whole_, Painter::wholePicture};
     const float steps = std::ceil(stepsPerHalving * std::log2(texelsPerPixel / mostTexelsPerPixel));
-    return {&reduced(texels, static_cast<int>(std::min<float>(steps, mostSteps)), device), toUv(texels)};
+    return {&reduced(texels, static_cast<int>(std::min<float>(steps, mostSteps)), gpu), toUv(texels)};
 }
 
 // No copy shrinks by more than half, so every texel counts, and none from outside the part.
-const Texture& PictureTextures::reduced(const Rect& texels, int steps, Device& device) {
+const Texture& PictureTextures::reduced(const Rect& texels, int steps, Gpu& gpu) {
     const PixelSize size{reducedLength(texels.width(), steps), reducedLength(texels.height(), steps)};
     const auto [entry, isNew] =
         reductions_.try_emplace({texels.left, texels.top, texels.right, texels.bottom, steps}, size);
@@ -56,9 +56,9 @@ const Texture& PictureTextures::reduced(const Rect& texels, int steps, Device& d
 
     byteCount_ += texture.byteCount();
     if (steps <= stepsPerHalving)
-        device.copy(whole_, toUv(texels), texture);
+        gpu.copy(whole_, toUv(texels), texture);
     else
-        device.copy(reduced(texels, steps - stepsPerHalving, device), Painter::wholePicture, texture);
+        gpu.copy(reduced(texels, steps - stepsPerHalving, gpu), Painter::wholePicture, texture);
     return texture;
 }
 

@@ -1,7 +1,7 @@
 // One picture on the graphics card: at its own size, and parts of it at smaller ones.
 #pragma once
 
-#include "render/device.h"
+#include "render/gpu.h"
 #include "render/texture.h"
 
 #include <map>
@@ -25,8 +25,8 @@ public:
     PictureTextures(const Bitmap& bitmap, bool hasGutters);
 
     /// The texture to draw the part `uv` from, when `texelsPerPixel` of the picture's texels lie along one
-    /// pixel. Making one changes the device's target and vertices.
-    Source sourceFor(const Rect& uv, float texelsPerPixel, Device& device);
+    /// pixel. Making one changes the GPU's target and vertices.
+    Source sourceFor(const Rect& uv, float texelsPerPixel, Gpu& gpu);
 
     Size size() const { return whole_.size().toSize(); }
     bool isOpaque() const { return isOpaque_; }
@@ -36,7 +36,7 @@ private:
     /// Left, top, right and bottom in texels, and the number of steps.
     using Reduction = std::tuple<float, float, float, float, int>;
 
-    const Texture& reduced(const Rect& texels, int steps, Device& device);
+    const Texture& reduced(const Rect& texels, int steps, Gpu& gpu);
     Rect toUv(const Rect& texels) const;
 
     Texture whole_;

@@ -9,38 +9,38 @@ void Renderer::render(const DrawList& list, PixelSize window) {
 Bitmap Renderer::grab(const DrawList& list, int width, int height) {
     const Texture canvas(PixelSize{width, height});
     draw(list, &canvas, {canvas.size(), Rect::fromCorner({}, canvas.size().toSize()), list.view});
-    return device_.read();
+    return gpu_.read();
 }
 
 void Renderer::draw(const DrawList& list, const Texture* target, const Viewport& viewport) {
     plan_.build(list, viewport.pixelsPerUnit());
-    device_.setVertices(plan_.vertices());
+    gpu_.setVertices(plan_.vertices());
 
     const Size area = viewport.area.size();
     const PixelSize layerSize{static_cast<int>(area.width), static_cast<int>(area.height)};
     const auto drawAtDepth = [&](std::size_t depth) {
         if (depth == 0)
-            device_.setTarget(target, viewport);
+            gpu_.setTarget(target, viewport);
         else
-            device_.setTarget(&layer(depth, layerSize), {layerSize, Rect::fromCorner({}, area), list.view});
+            gpu_.setTarget(&layer(depth, layerSize), {layerSize, Rect::fromCorner({}, area), list.view});
     };
 
     std::size_t depth = 0;
     bool hasLayers = false;
     drawAtDepth(depth);
-    device_.clear(list.background);
+    gpu_.clear(list.background);
     for (FramePlan::Step step : plan_.steps()) {
         if (step.kind == DrawCommand::Kind::beginLayer) {
             hasLayers = true;
             drawAtDepth(++depth);
-            device_.clear(colors::transparent);
+            gpu_.clear(colors::transparent);
             continue;
         }
         if (step.kind == DrawCommand::Kind::endLayer) {
             step.batch.texture = &layer(depth, layerSize);
             drawAtDepth(--depth);
         }
-        device_.draw(step.batch);
+        gpu_.draw(step.batch);
     }
 
     if (!hasLayers)

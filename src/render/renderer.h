@@ -1,8 +1,8 @@
 // Draws the stage's draw lists with OpenGL ES 2 or WebGL 1.
 #pragma once
 
-#include "render/device.h"
 #include "render/frame_plan.h"
+#include "render/gpu.h"
 #include "render/texture_cache.h"
 #include "render/viewport.h"
 
@@ -26,9 +26,9 @@ private:
     /// The canvas for layers nested `depth` deep, from 1.
     const Texture& layer(std::size_t depth, PixelSize size);
 
-    Device device_;
+    Gpu gpu_;
     TextureCache textures_;
-    FramePlan plan_{textures_, device_};
+    FramePlan plan_{textures_, gpu_};
     std::deque<Texture> layers_;
 };
 

@@ -26,12 +26,12 @@ struct Batch {
 };
 
 /// Needs the same context to be current all its life.
-class Device {
+class Gpu {
 public:
-    Device();
-    Device(const Device&) = delete;
-    Device& operator=(const Device&) = delete;
-    ~Device();
+    Gpu();
+    Gpu(const Gpu&) = delete;
+    Gpu& operator=(const Gpu&) = delete;
+    ~Gpu();
 
     /// Directs what follows to a texture, or to the window when there is none. Either way the top of the
     /// picture ends up in the last row.

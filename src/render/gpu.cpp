@@ -1,4 +1,4 @@
-#include "render/device.h"
+#include "render/gpu.h"
 
 #include "render/shaders.h"
 
@@ -36,7 +36,7 @@ void setBlending(const Batch& batch) {
 
 } // namespace
 
-Device::Device() {
+Gpu::Gpu() {
     glGenFramebuffers(1, &framebuffer_);
     glGenBuffers(1, &vertexBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -49,14 +49,14 @@ Device::Device() {
     glDisable(GL_DITHER);
 }
 
-Device::~Device() {
+Gpu::~Gpu() {
     for (const Program& program : programs_)
         glDeleteProgram(program.name);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteFramebuffers(1, &framebuffer_);
 }
 
-void Device::setTarget(const Texture* target, const Viewport& viewport) {
+void Gpu::setTarget(const Texture* target, const Viewport& viewport) {
     glBindFramebuffer(GL_FRAMEBUFFER, target ? framebuffer_ : 0);
     if (target)
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->name(), 0);
@@ -66,7 +66,7 @@ void Device::setTarget(const Texture* target, const Viewport& viewport) {
     viewport_ = viewport;
 }
 
-void Device::clear(Color color) {
+void Gpu::clear(Color color) {
     glDisable(GL_SCISSOR_TEST);
     if (viewport_.area.size() != viewport_.surface.toSize()) {
         glClearColor(0, 0, 0, 1);
@@ -77,12 +77,12 @@ void Device::clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void Device::setVertices(std::span<const Vertex> vertices) {
+void Gpu::setVertices(std::span<const Vertex> vertices) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
                  GL_STREAM_DRAW);
 }
 
-void Device::draw(const Batch& batch) {
+void Gpu::draw(const Batch& batch) {
     useProgram(batch);
     setBlending(batch);
     scissor(batch.clip);
@@ -97,7 +97,7 @@ void Device::draw(const Batch& batch) {
                  static_cast<GLsizei>(batch.vertexCount));
 }
 
-void Device::copy(const Texture& source, const Rect& uv, const Texture& target) {
+void Gpu::copy(const Texture& source, const Rect& uv, const Texture& target) {
     const Rect whole = Rect::fromCorner({}, target.size().toSize());
     setTarget(&target, {target.size(), whole, whole});
     // Upside down, so that the rows keep their order.
@@ -106,7 +106,7 @@ void Device::copy(const Texture& source, const Rect& uv, const Texture& target) 
     draw({.texture = &source, .isOpaque = true, .clip = whole, .vertexCount = quad.size()});
 }
 
-Bitmap Device::read() const {
+Bitmap Gpu::read() const {
     Bitmap bitmap = Bitmap::blank(viewport_.surface.width, viewport_.surface.height);
     glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     const auto row = [&](int y) { return bitmap.pixels.begin() + std::ptrdiff_t{4} * bitmap.width * y; };
@@ -115,7 +115,7 @@ Bitmap Device::read() const {
     return bitmap;
 }
 
-void Device::useProgram(const Batch& batch) {
+void Gpu::useProgram(const Batch& batch) {
     const ShaderFeatures features{batch.texture != nullptr, batch.mask != nullptr, batch.hasEffects};
     Program& program = programs_[4U * features.hasTexture + 2U * features.hasMask + features.hasEffects];
     if (program.name == 0) {
@@ -128,7 +128,7 @@ void Device::useProgram(const Batch& batch) {
     glUniform4f(program.projection, scale.x, scale.y, -view.center().x * scale.x, -view.center().y * scale.y);
 }
 
-void Device::scissor(const Rect& clip) const {
+void Gpu::scissor(const Rect& clip) const {
     const Vec2 from = viewport_.toPixels(clip.topLeft());
     const Vec2 to = viewport_.toPixels({clip.right, clip.bottom});
     glEnable(GL_SCISSOR_TEST);
