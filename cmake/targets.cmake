@@ -1,12 +1,20 @@
 # quarvel_library(<name> [PUBLIC ...] [PRIVATE ...]): the static library quarvel_<name>, made of
-# every source in and below the calling folder. Headers are included by their path from src/.
+# every source in and below the calling folder but main.cpp. Headers are included by their path from src/.
 function(quarvel_library name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    list(REMOVE_ITEM sources "${CMAKE_CURRENT_SOURCE_DIR}/main.cpp")
     add_library(quarvel_${name} STATIC ${sources})
     target_include_directories(quarvel_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     if(ARGN)
         target_link_libraries(quarvel_${name} ${ARGN})
     endif()
+endfunction()
+
+# quarvel_program(<name> <libraries...>): a program that is installed, made of the calling folder's main.cpp.
+function(quarvel_program name)
+    add_executable(${name} main.cpp)
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    install(TARGETS ${name} DESTINATION bin)
 endfunction()
 
 # quarvel_tests(<name> <libraries...>): the test program <name>_tests, made of every source in and

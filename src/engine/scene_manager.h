@@ -44,6 +44,9 @@ public:
     /// Destroys the scene; its next visit constructs it anew. Safe from its own didHide().
     void removeScene(std::string_view name);
 
+    /// Whether a change is queued or under way.
+    bool isChanging() const { return !changes_.empty(); }
+
     /// Empty before the first change.
     const std::string& currentName() const { return currentName_; }
     const std::string& previousName() const { return previousName_; }

@@ -1,0 +1,48 @@
+// The desktop game.
+#include "hosts/desktop/desktop_system.h"
+#include "hosts/desktop/main_loop.h"
+#include "hosts/desktop/mixer_audio.h"
+#include "hosts/desktop/quit_signals.h"
+#include "hosts/desktop/window.h"
+#include "hosts/native/native_game.h"
+#include "hosts/native/program.h"
+#include "hosts/scenes/scene_tables.h"
+#include "hosts/tcp/tcp_network.h"
+#include "render/renderer.h"
+
+namespace quarvel {
+namespace {
+
+void setIcon(Window& window, const Files& files) {
+    if (auto icon = decodeImage(files.read(Folder::resource, "assets/img/icon.png").valueOr("")))
+        window.setIcon(std::move(*icon));
+}
+
+std::optional<rules::Error> play(const Options& options) {
+    holdQuitSignals();
+    auto resources = RunResources::open(options, allScenes());
+    if (!resources)
+        return rules::Error{resources.error()};
+    auto opened = Window::open(options.window, options.build.platform == TargetPlatform::win32);
+    if (!opened)
+        return rules::Error{opened.error()};
+    Window& window = **opened;
+    setIcon(window, resources->files);
+
+    const QuitSignalListener quitSignals;
+    Renderer renderer(resources->files, printToConsole);
+    DesktopSystem system(window, options.window.has_value());
+    MixerAudio audio(resources->files, system);
+    LocalCalendar calendar;
+    TcpNetwork network;
+    NativeGame game(options, *resources, {window.layoutSize(), renderer, system, audio, calendar, &network});
+    MainLoop(window, renderer, game).run();
+    return std::nullopt;
+}
+
+} // namespace
+} // namespace quarvel
+
+int main(int argumentCount, char** arguments) {
+    return quarvel::runProgram(quarvel::Program::game, argumentCount, arguments, quarvel::play);
+}

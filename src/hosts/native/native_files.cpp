@@ -1,0 +1,88 @@
+#include "hosts/native/native_files.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include <unistd.h>
+
+namespace quarvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+rules::Error lastError(const fs::path& path) {
+    const char* reason = std::strerror(errno);
+    return {path.string() + ": " + reason};
+}
+
+bool writeToDisk(const fs::path& path, std::string_view contents) {
+    const File file(std::fopen(path.c_str(), "wb"));
+    return file && (contents.empty() || std::fwrite(contents.data(), contents.size(), 1, file.get()) == 1) &&
+           std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+}
+
+} // namespace
+
+std::optional<rules::Error> NativeFiles::createFolders() const {
+    for (const Folder folder : {Folder::documents, Folder::temporary}) {
+        std::error_code error;
+        fs::create_directories(pathFor(folder, ""), error);
+        if (error)
+            return rules::Error{"cannot use the data folder " + data_.string() + ": " + error.message()};
+    }
+    return std::nullopt;
+}
+
+bool NativeFiles::exists(Folder folder, std::string_view name) const {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(pathFor(folder, name), ignored));
+}
+
+rules::Result<std::string> NativeFiles::read(Folder folder, std::string_view name) const {
+    const fs::path path = pathFor(folder, name);
+    const File file(std::fopen(path.c_str(), "rb"));
+    if (!file)
+        return lastError(path);
+    std::string contents;
+    std::array<char, 16384> chunk;
+    while (const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), file.get()))
+        contents.append(chunk.data(), count);
+    if (std::ferror(file.get()))
+        return lastError(path);
+    return contents;
+}
+
+std::optional<rules::Error> NativeFiles::write(Folder folder, std::string_view name,
+                                               std::string_view contents) {
+    return replaceFile(pathFor(folder, name), contents);
+}
+
+std::string NativeFiles::pathFor(Folder folder, std::string_view name) const {
+    switch (folder) {
+    case Folder::resource: return resources_ / name;
+    case Folder::documents: return data_ / "documents" / name;
+    case Folder::temporary: return data_ / "temporary" / name;
+    case Folder::applicationSupport: break;
+    }
+    return data_ / name;
+}
+
+std::optional<rules::Error> replaceFile(const fs::path& path, std::string_view contents) {
+    // Named after the process, so that two running games never write into the same draft.
+    const fs::path draft = path.string() + ".new" + std::to_string(getpid());
+    if (writeToDisk(draft, contents) && std::rename(draft.c_str(), path.c_str()) == 0)
+        return std::nullopt;
+    auto error = lastError(path);
+    std::remove(draft.c_str());
+    return error;
+}
+
+} // namespace quarvel

@@ -1,0 +1,24 @@
+// All that a run needs from the disk, opened before there is a window, so that a lack ends it cleanly.
+#pragma once
+
+#include "app/scene_entry.h"
+#include "engine/typesetter.h"
+#include "hosts/native/native_files.h"
+#include "hosts/native/options.h"
+
+#include <memory>
+#include <vector>
+
+namespace quarvel {
+
+struct RunResources {
+    NativeFiles files;
+    /// A web build's is the bitmap font, as in the browser.
+    std::unique_ptr<Typesetter> typesetter;
+    std::vector<SceneEntry> scenes;
+
+    /// Also makes the data folder, and refuses a first scene that is not among `scenes`.
+    static rules::Result<RunResources> open(const Options& options, std::vector<SceneEntry> scenes);
+};
+
+} // namespace quarvel

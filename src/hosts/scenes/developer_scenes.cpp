@@ -1,0 +1,22 @@
+#include "hosts/scenes/scene_tables.h"
+
+#include "devtools/test_scenes/espiral.h"
+#include "devtools/test_scenes/hexagono.h"
+#include "devtools/test_scenes/math_formulas.h"
+#include "devtools/test_scenes/puzzles.h"
+
+namespace quarvel {
+
+std::vector<SceneEntry> developerScenes() {
+    return {
+        // The level tools.
+
+        // The test scenes.
+        sceneEntry<MathFormulas>(sceneName::mathFormulas), sceneEntry<Espiral>(sceneName::espiral),
+        sceneEntry<Hexagono>(sceneName::hexagono), sceneEntry<Puzzles>(sceneName::puzzles),
+
+        // Earlier versions of the play scene.
+    };
+}
+
+} // namespace quarvel

@@ -1,0 +1,69 @@
+#include "hosts/native/native_files.h"
+
+#include "hosts/headless/temporary_folder.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+namespace quarvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Disk : public testing::Test {
+protected:
+    Disk() { EXPECT_FALSE(files.createFolders()); }
+
+    /// Writes more than the "disk" holds; `onFull` is what the process does about the signal for that.
+    std::optional<rules::Error> overfill(void (*onFull)(int)) {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit small{100'000, usual.rlim_max};
+        const auto usualHandler = std::signal(SIGXFSZ, onFull);
+        setrlimit(RLIMIT_FSIZE, &small);
+        auto error = files.write(Folder::documents, "save", std::string(200'000, 'x'));
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, usualHandler);
+        return error;
+    }
+
+    TemporaryFolder folder;
+    NativeFiles files{folder.path() / "resources", folder.path()};
+};
+
+TEST_F(Disk, KeepsBytesAsTheyAreAndFoldersApart) {
+    std::string bytes(40'000, '\0');
+    bytes += "\r\n\xFF";
+    ASSERT_FALSE(files.write(Folder::applicationSupport, "save", bytes));
+    ASSERT_FALSE(files.write(Folder::temporary, "save", ""));
+
+    EXPECT_EQ(files.read(Folder::applicationSupport, "save").valueOr("?"), bytes);
+    EXPECT_EQ(files.read(Folder::temporary, "save").valueOr("?"), "");
+    EXPECT_FALSE(files.exists(Folder::documents, "save"));
+    EXPECT_THAT(files.read(Folder::documents, "save").error(), testing::HasSubstr("save"));
+}
+
+TEST_F(Disk, WhatCannotBeReadIsNeitherMissingNorEmpty) {
+    fs::create_directory(folder.path() / "save");
+    EXPECT_TRUE(files.exists(Folder::applicationSupport, "save"));
+    EXPECT_FALSE(files.read(Folder::applicationSupport, "save"));
+    EXPECT_TRUE(files.write(Folder::applicationSupport, "save", "new"));
+}
+
+TEST_F(Disk, AWriteThatFailsOrIsKilledLeavesTheOldFile) {
+    ASSERT_FALSE(files.write(Folder::documents, "save", "old"));
+
+    EXPECT_TRUE(overfill(SIG_IGN));
+    EXPECT_EQ(files.read(Folder::documents, "save").valueOr("?"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path() / "documents"), {}), 1)
+        << "a draft was left";
+
+    EXPECT_EXIT(overfill([](int) { std::raise(SIGKILL); }), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(files.read(Folder::documents, "save").valueOr("?"), "old");
+}
+
+} // namespace
+} // namespace quarvel
