@@ -27,3 +27,12 @@ need_npm() {
     npm ci --ignore-scripts --loglevel=error >&2
     cp package-lock.json node_modules/.installed
 }
+
+# need_game: installs what it takes to build and run the desktop game and the driver.
+need_game() {
+    need_debian g++ cmake ninja-build pkg-config \
+        libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri \
+        libfreetype-dev libharfbuzz-dev libsqlite3-dev libfmt-dev nlohmann-json3-dev libstb-dev libcli11-dev \
+        fonts-roboto-unhinted fonts-noto-cjk fonts-noto-color-emoji
+    need_npm
+}
