@@ -6,7 +6,7 @@
 namespace quarvel {
 
 Text::Text(Stage& stage, std::string_view text, const TextStyle& style)
-    : DisplayObject(stage), text_(text), style_(style), raster_(stage.typesetter()) {
+    : DisplayObject(stage), text_(text), style_(style), fullSize_(style.size), raster_(stage.typesetter()) {
     layOut();
 }
 
@@ -19,25 +19,20 @@ void Text::setText(std::string_view text) {
 
 void Text::setStyle(const TextStyle& style) {
     style_ = style;
+    fullSize_ = style.size;
     layOut();
 }
 
 void Text::setFontSize(float size) {
-    if (size == style_.size)
+    if (size == fullSize_)
         return;
-    style_.size = size;
+    fullSize_ = size;
     layOut();
 }
 
-// In steps, since a wrapped text does not shrink in proportion, and so that like labels share their sizes.
-void Text::shrinkToFit(float width, float height) {
-    constexpr float step = 0.5f;
-    const float smallest = style_.size / 2;
-    const auto fits = [&] {
-        return layout_.widestLine <= width && layout_.size.height <= height && !layout_.hasBrokenWord;
-    };
-    while (!fits() && style_.size - step >= smallest)
-        setFontSize(style_.size - step);
+void Text::shrinkToFit(const TextRoom& room) {
+    room_ = room;
+    layOut();
 }
 
 void Text::draw(Painter& painter) const {
@@ -51,8 +46,19 @@ void Text::draw(Painter& painter) const {
         invalidate();
 }
 
+bool Text::fits() const {
+    return layout_.widestLine <= room_->width && layout_.size.height <= room_->height &&
+           !layout_.hasBrokenWord;
+}
+
+// Shrinks in steps, since a wrapped text does not shrink in proportion.
 void Text::layOut() {
+    style_.size = fullSize_;
     layout_ = layOutText(text_, style_, stage().typesetter());
+    while (room_ && !fits() && style_.size - room_->step >= fullSize_ / 2) {
+        style_.size -= room_->step;
+        layout_ = layOutText(text_, style_, stage().typesetter());
+    }
     raster_.discardGlyphs();
     setSize(layout_.size);
     invalidate();

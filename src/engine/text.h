@@ -6,10 +6,18 @@
 #include "engine/text_raster.h"
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace quarvel {
+
+struct TextRoom {
+    float width = std::numeric_limits<float>::infinity();
+    float height = std::numeric_limits<float>::infinity();
+    /// By how much the font shrinks at a time.
+    float step = 2;
+};
 
 /// Its size follows from what it says.
 class Text : public DisplayObject {
@@ -26,18 +34,22 @@ public:
 
     /// Tells the number of lines, the widest one, and whether a word had to be broken.
     const TextLayout& layout() const { return layout_; }
-    /// Makes the font smaller, to half at most, until no line is wider than `width`, the block is no higher
-    /// than `height` and no word is broken. A later setText() keeps the smaller font.
-    void shrinkToFit(float width, float height = std::numeric_limits<float>::infinity());
+    /// Makes the font smaller, to half at most, until the text fits and no word is broken. It holds for
+    /// later texts too, each of which starts again from the size that was set.
+    void shrinkToFit(const TextRoom& room);
 
 protected:
     void draw(Painter& painter) const override;
 
 private:
     void layOut();
+    bool fits() const;
 
     std::string text_;
+    /// Its size is the fitted one.
     TextStyle style_;
+    float fullSize_;
+    std::optional<TextRoom> room_;
     TextLayout layout_;
     /// A cache that follows how the text is shown.
     mutable TextRaster raster_;

@@ -24,6 +24,8 @@ struct TextStyle {
     Align align = Align::center;
     /// Lines break to stay within this width, which is then the object's own. 0 breaks only at "\n".
     float wrapWidth = 0;
+    /// Of a copy that lies behind the text, a little to the lower right.
+    Color shadow = colors::transparent;
 };
 
 /// In content units from the top left of the block.

@@ -15,6 +15,8 @@ constexpr float maxStretch = 1.1f;
 constexpr float maxShrink = 2;
 /// Sizes closer than a step share their pictures.
 constexpr float sizeStepsPerPixel = 16;
+/// In content units, before it is rounded to whole pixels to stay crisp.
+constexpr float shadowOffset = 1.5f;
 
 /// The standard sizes grow by the root of two. The next one up leaves some pixels to spare for filtering.
 float standardSizeFor(float pixelSize) {
@@ -50,6 +52,15 @@ void TextRaster::draw(Painter& painter, const TextLayout& layout, const TextStyl
     const float unitsPerPixel = style.size / (isSnapped ? onScreen : pixelSize_);
     const Painter::Saved saved(painter);
     painter.state.transform = {toStage.xAxis * unitsPerPixel, toStage.yAxis * unitsPerPixel, origin + nudge_};
+    if (style.shadow.alpha > 0) {
+        const float offset = std::max(std::round(shadowOffset / unitsPerPixel), 1.0f);
+        for (const GlyphImage& glyph : glyphs_) {
+            const Rect rect =
+                Rect::fromCorner(glyph.rect.topLeft() + Vec2{offset, offset}, glyph.rect.size());
+            if (!glyph.isColored)
+                painter.quad(glyph.picture.get(), rect, glyph.uv, style.shadow);
+        }
+    }
     const Color untinted = colors::white.withAlpha(style.color.alpha);
     for (const GlyphImage& glyph : glyphs_)
         painter.quad(glyph.picture.get(), glyph.rect, glyph.uv, glyph.isColored ? untinted : style.color);

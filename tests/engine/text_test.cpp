@@ -69,8 +69,9 @@ using TextTest = StageFixture;
 
 TEST_F(TextTest, ShrinksUntilItFitsButNotBeyondHalf) {
     const auto fittedSize = [&](std::string_view words, float wrapWidth, Size room) {
-        Text& text = root.add<Text>(words, TextStyle{.size = 20, .wrapWidth = wrapWidth});
-        text.shrinkToFit(room.width, room.height);
+        Text& text = root.add<Text>(std::string(99, 'x'), TextStyle{.size = 20, .wrapWidth = wrapWidth});
+        text.shrinkToFit({room.width, room.height, 0.5f});
+        text.setText(words);
         return text.style().size;
     };
     EXPECT_EQ(fittedSize("0123456789", 0, {100, 100}), 20);

@@ -1,0 +1,44 @@
+// The list of languages that opens over the settings panel.
+#pragma once
+
+#include "app/texts/localized.h"
+#include "app/widgets/panel.h"
+#include "app/widgets/sliding_popup.h"
+#include "engine/scroll_view.h"
+
+#include <map>
+#include <span>
+
+namespace quarvel {
+
+struct LanguagePanelOptions {
+    /// Those that the bitmap font cannot write are left out while it is in use.
+    std::span<const Language> offered = languages;
+    /// From the release of OK until the language changes.
+    Duration commitDelay = 0ms;
+};
+
+/// Marking a row changes nothing until OK is pressed.
+class LanguagePanel : public SlidingPopup {
+public:
+    LanguagePanel(Application& app, DimLayer& dimLayer, const LanguagePanelOptions& options);
+
+    void open();
+    /// Closes it without changing the language.
+    void cancel();
+
+private:
+    void addRows(std::span<const Language> offered);
+    void addRow(Language language, float y, bool hasDivider);
+    void addOkButton(Duration commitDelay);
+    void mark(Language language);
+
+    Application& app_;
+    Panel& panel_;
+    ScrollView& list_;
+    Image* marker_ = nullptr;
+    std::map<Language, Vec2> radioPlaces_;
+    Language marked_;
+};
+
+} // namespace quarvel
