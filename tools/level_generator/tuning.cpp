@@ -20,6 +20,9 @@ constexpr double tolerance = 0.025;
 constexpr int gamesToConfirm = 1000;
 constexpr double confirmTolerance = 0.045;
 
+/// A few well-placed gems can be collected in three moves, which is no puzzle.
+constexpr std::size_t fewestStepsToWin = 10;
+
 /// Fresh boards differ more than variations do, so the climb starts from the best of several.
 constexpr int freshStarts = 12;
 
@@ -100,7 +103,7 @@ Level makeLevel(rules::Mode mode, int id) {
     for (;;) {
         Trial result{climb(recipe, random), recipe};
         result.play(gamesToConfirm, random);
-        if (result.miss() <= confirmTolerance)
+        if (result.miss() <= confirmTolerance && result.shortestWin().size() >= fewestStepsToWin)
             return {.levelCode = rules::writeLevelCode(result.layout()),
                     .winningLine = result.shortestWin(),
                     .winRate = result.winRate()};
