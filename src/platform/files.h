@@ -31,6 +31,10 @@ public:
     [[nodiscard]] virtual std::optional<rules::Error> write(Folder folder, std::string_view name,
                                                             std::string_view contents) = 0;
 
+    /// Replaces any file that has the new name. Returns the reason when it failed.
+    [[nodiscard]] virtual std::optional<rules::Error> rename(Folder folder, std::string_view name,
+                                                             std::string_view newName) = 0;
+
     /// Where the file lies, for libraries and programs that open it themselves.
     virtual std::string pathFor(Folder folder, std::string_view name) const = 0;
 };

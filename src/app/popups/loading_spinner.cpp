@@ -1,8 +1,7 @@
 #include "app/popups/loading_spinner.h"
 
-#include "app/color_module.h"
+#include "app/widgets/dim_layer.h"
 #include "engine/image.h"
-#include "engine/shapes.h"
 #include "engine/stage.h"
 
 namespace quarvel {
@@ -13,10 +12,7 @@ constexpr Duration turnTime = 1200ms;
 Group& addSpinner(Stage& stage) {
     const ScreenMetrics& screen = stage.screen();
     Group& group = stage.root().add<Group>();
-    auto& dim = group.add<Rectangle>(screen.visible.size(), colorModule::textBrown.withAlpha(0.75f));
-    dim.setPosition(screen.center());
-    dim.swallowTouches();
-
+    group.add<DimLayer>();
     auto& wheel = group.add<Image>("assets/img/loading2.png", Size::square(screen.pick(100, 50)));
     wheel.setPosition(screen.center());
     wheel.animate().set({.rotation = 0}).to({.rotation = 360}, turnTime).repeat();

@@ -3,6 +3,8 @@
 #include "app/application.h"
 #include "app/color_module.h"
 #include "app/texts/language.h"
+#include "app/widgets/dim_layer.h"
+#include "app/widgets/shadow_text.h"
 #include "engine/shapes.h"
 
 #include <algorithm>
@@ -20,6 +22,7 @@ constexpr float buttonGap = 20;
 constexpr float touchMargin = 10;
 constexpr float fontSize = 25;
 constexpr float webLandscapeScale = 0.6f;
+constexpr float dimAlpha = 0.7f;
 constexpr Duration closingDelay = 20ms;
 
 } // namespace
@@ -29,9 +32,7 @@ MessageBox::MessageBox(Application& app, Message message)
       scale_(app.build.isWeb() && app.screen.isLandscape() ? webLandscapeScale : 1),
       onCleared_(std::move(message.onCleared)) {
     const Vec2 center = app.screen.center();
-    auto& dim = add<Rectangle>(app.screen.visible.size(), colorModule::textBrown.withAlpha(0.7f));
-    dim.setPosition(center);
-    dim.swallowTouches();
+    add<DimLayer>(dimAlpha);
 
     const float width = std::min(panelWidth * scale_, app.screen.safe.width() - screenMargin * scale_);
     auto& panel = add<RoundedRectangle>(Size{width, 0}, cornerRadius * scale_, colorModule::popup);
@@ -39,6 +40,8 @@ MessageBox::MessageBox(Application& app, Message message)
     Text& text = addText(message.text, Align::left, 0.85f * width);
     text.setPosition(center);
     Text& title = addText(message.title, Align::left, width - 2 * margin * scale_);
+    // The gap under the title is as high as the title, so a second line would push the buttons off the panel.
+    title.shrinkToFit({.height = 1.5f * fontSize * scale_, .step = 1});
     title.setPosition({center.x, text.bounds().top - 1.5f * title.height()});
 
     if (message.buttons.empty())
@@ -53,11 +56,8 @@ MessageBox::MessageBox(Application& app, Message message)
 }
 
 Text& MessageBox::addText(std::string_view text, Align align, float wrapWidth) {
-    return add<Text>(text, TextStyle{.font = config::fontApp,
-                                     .size = fontSize * scale_,
-                                     .color = colorModule::textBrown2,
-                                     .align = align,
-                                     .wrapWidth = wrapWidth});
+    return add<Text>(
+        text, shadowText(fontSize * scale_, {.ink = ink::plainDark, .align = align, .wrapWidth = wrapWidth}));
 }
 
 float MessageBox::addButtons(std::vector<MessageButton> buttons, Vec2 topRight) {

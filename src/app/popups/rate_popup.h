@@ -3,6 +3,8 @@
 
 #include "engine/group.h"
 
+#include <string_view>
+
 namespace quarvel {
 
 class Application;
@@ -11,6 +13,16 @@ class Application;
 class RatePopup final : public Group {
 public:
     RatePopup(Application& app, Callback onRate);
+
+private:
+    /// Returns their bottom edge.
+    float addTexts(const Rect& panel);
+    void addCloseButton(const Rect& panel);
+    void addAnswerButton(std::string_view label, Vec2 center, Callback action);
+    void close(const Callback& action);
+
+    Application& app_;
+    bool isClosing_ = false;
 };
 
 } // namespace quarvel

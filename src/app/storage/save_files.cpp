@@ -73,7 +73,9 @@ void SaveFiles::keepDamaged(std::string_view name, std::string_view reason) {
 
     const std::string copyName = damagedCopyOf(name);
     const rules::Result<std::string> text = read(name);
-    const bool isKept = text && saveTable(copyName, *text);
+    // A file that cannot be read, or copied on a full disk, can still be moved out of the next save's way.
+    const bool isKept =
+        (text && saveTable(copyName, *text)) || !platform_.files.rename(defaultLocation, name, copyName);
     platform_.system.print(fmt::format("File error: cannot use {} ({}); {} as {}", name, reason,
                                        isKept ? "kept" : "could not keep it", copyName));
 }

@@ -65,6 +65,14 @@ std::optional<rules::Error> NativeFiles::write(Folder folder, std::string_view n
     return replaceFile(pathFor(folder, name), contents);
 }
 
+std::optional<rules::Error> NativeFiles::rename(Folder folder, std::string_view name,
+                                                std::string_view newName) {
+    const std::string path = pathFor(folder, name);
+    if (std::rename(path.c_str(), pathFor(folder, newName).c_str()) == 0)
+        return std::nullopt;
+    return lastError(path);
+}
+
 std::string NativeFiles::pathFor(Folder folder, std::string_view name) const {
     switch (folder) {
     case Folder::resource: return resources_ / name;

@@ -20,6 +20,8 @@ public:
     rules::Result<std::string> read(Folder folder, std::string_view name) const override;
     std::optional<rules::Error> write(Folder folder, std::string_view name,
                                       std::string_view contents) override;
+    std::optional<rules::Error> rename(Folder folder, std::string_view name,
+                                       std::string_view newName) override;
     std::string pathFor(Folder folder, std::string_view name) const override;
 
 private:
