@@ -1,0 +1,181 @@
+#include "app/frame_game.h"
+
+#include <csignal>
+#include <filesystem>
+
+#include <sys/resource.h>
+
+namespace quarvel::test {
+namespace {
+
+using rules::Mode;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+/// While it lives, every write fails after a few bytes.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit tiny{.rlim_cur = 1, .rlim_max = usual_.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual_); }
+
+private:
+    rlimit usual_{};
+};
+
+auto fileError(const std::string& name) {
+    return testing::AllOf(testing::StartsWith("File error: "), HasSubstr(name));
+}
+
+void score(FrameGame& game, int points) {
+    game.myModule().progress.score[game.myModule().mode] = points;
+    game.myModule().manageHighScores();
+}
+
+TEST(Saving, AFullDiskIsReportedInTheOrderOfSavingAndCostsNoEarlierSave) {
+    FrameGame game({.scene = "game", .mode = Mode::daily});
+    score(game, 40);
+    game.suspend();
+    game.resume();
+    const auto saves = [&] {
+        return std::array{game.readFile("highScore3.json"), game.readFile("dailyJson.json"),
+                          game.readFile("app.json"), game.readFile("board3.json")};
+    };
+    const auto before = saves();
+
+    score(game, 90);
+    game.myModule().daily.addWin();
+    game.sceneAs<FakePlayScene>().board = "{}";
+    const auto lines = game.printedBy([&] {
+        const FullDisk fullDisk;
+        game.suspend();
+    });
+    EXPECT_THAT(lines,
+                ElementsAre("PAUSANDO O CERRANDO", fileError("highScore3.json"), fileError("dailyJson.json"),
+                            "SAVE DATA", fileError("app.json"), fileError("board3.json"), "game: pause"));
+    EXPECT_EQ(saves(), before);
+
+    game.start();
+    EXPECT_EQ(game.myModule().progress.score[Mode::daily], 40);
+    EXPECT_EQ(game.myModule().highScores.stored(Mode::daily).bestEverScore, 40);
+}
+
+TEST(Saving, ASuspensionStopsClockSoundAndDatabaseUntilTheResume) {
+    FrameGame game({.scene = "game"});
+    game.myModule().playClock.manageTime(ClockState::resume);
+    game.app().isSharingOrRating = true;
+    game.wait(7s);
+    game.suspend();
+    EXPECT_TRUE(game.driver().audio().isPaused());
+    EXPECT_FALSE(game.myModule().levels.isOpen());
+
+    game.wait(60s);
+    game.resume();
+    EXPECT_FALSE(game.driver().audio().isPaused());
+    EXPECT_TRUE(game.myModule().levels.isOpen());
+    EXPECT_FALSE(game.app().isSharingOrRating);
+    game.wait(3s);
+    game.suspend();
+    EXPECT_EQ(game.myModule().playClock.playTime, 10s);
+}
+
+TEST(Saving, OnlyTheCurrentPlaySceneSavesItsBoardAndAnExitDoesNotPauseIt) {
+    FrameGame game({.scene = "game"});
+    EXPECT_THAT(game.printedBy([&] { game.exit(); }), Not(Contains("game: pause")));
+    EXPECT_EQ(game.readFile("board1.json"), R"({"strLevel":"19"})");
+
+    game.start();
+    game.sceneAs<FakePlayScene>().board = "{}";
+    game.app().scenes.gotoScene("menu");
+    game.waitForScene("menu");
+    game.exit();
+    EXPECT_EQ(game.readFile("board1.json"), R"({"strLevel":"19"})");
+}
+
+TEST(Saving, ARunning2048GameIsStoredAndResumed) {
+    FrameGame game({.scene = "dosMil48"});
+    game.app().systemEvent(SystemEvent::applicationResume);
+    EXPECT_EQ(game.sceneAs<Fake2048>().resumes, 0);
+    game.suspend();
+    game.resume();
+    EXPECT_EQ(game.sceneAs<Fake2048>().resumes, 1);
+    game.start();
+    EXPECT_EQ(game.variables().dosMil48, "running game");
+}
+
+TEST(DamagedSaves, AreKeptWithOneLineEachAndAreNoFirstRun) {
+    const std::string board = R"({"strLevel":"55"})";
+    for (const std::string damage : {"", "{\"score1\": 1", "[1]", "\xff\xfe"}) {
+        FrameGame game(
+            {.files = {{"app.json", damage}, {"highScore2.json", "{\"to"}, {"board1.json", board}}});
+        game.myModule().highScores.stored(Mode::dynamic);
+        game.myModule().chooseMode(Mode::dynamic);
+        game.exit();
+
+        EXPECT_EQ(game.readFile("board1.json"), board);
+        EXPECT_EQ(game.readFile("app.json.bad"), damage);
+        EXPECT_EQ(game.readFile("highScore2.json.bad"), "{\"to");
+        EXPECT_THAT(game.console(), Contains(HasSubstr("app.json")).Times(1));
+        EXPECT_THAT(game.console(), Contains(HasSubstr("highScore2.json")).Times(1));
+
+        game.start();
+        EXPECT_THAT(game.console(), Not(Contains(HasSubstr(".bad"))));
+    }
+}
+
+TEST(DamagedSaves, OneThatCannotEvenBeReadIsMovedAside) {
+    FrameGame game;
+    game.writeFile("board1.json", R"({"strLevel":"55"})");
+    const std::filesystem::path record =
+        game.driver().files().pathFor(Folder::applicationSupport, "app.json");
+    std::filesystem::remove(record);
+    std::filesystem::create_directory(record);
+
+    game.start();
+    EXPECT_TRUE(std::filesystem::is_directory(record.string() + ".bad"));
+    game.start();
+    EXPECT_EQ(game.readFile("board1.json"), R"({"strLevel":"55"})");
+}
+
+TEST(HighScores, AModeIsReadOnceAndSavedUnderItsOwnName) {
+    FrameGame game;
+    MyModule& myModule = game.myModule();
+    const auto seeded = game.readFile("highScore2.json");
+    EXPECT_EQ(myModule.highScores.stored(Mode::dynamic).bestEverScore, 0);
+    EXPECT_EQ(game.readFile("highScore2.json"), seeded);
+
+    myModule.chooseMode(Mode::classic);
+    score(game, 50);
+    myModule.chooseMode(Mode::classic);
+    myModule.highScores.save();
+    myModule.chooseMode(Mode::dynamic);
+    score(game, 8);
+    myModule.highScores.save();
+    EXPECT_EQ(myModule.highScores.stored(Mode::classic).weekBestScore, 50);
+    EXPECT_EQ(myModule.highScores.stored(Mode::dynamic).weekBestScore, 8);
+    EXPECT_THAT(game.console(), Not(Contains(HasSubstr("File error"))));
+}
+
+TEST(DailyChallenge, ANewDayDropsTheOldBoardAndANewMonthMovesTheGemsOn) {
+    FrameGame game;
+    const std::string board = R"({"strLevel":"1a9","dateToPlay":"5320265"})";
+    game.writeFile("board3.json", board);
+    game.myModule().daily.addWin();
+    game.restart();
+    EXPECT_EQ(game.readFile("board3.json"), board);
+    EXPECT_EQ(game.myModule().progress.gemIndex, 1);
+
+    game.setDate("2026-04-01T08:00:00");
+    game.restart();
+    EXPECT_EQ(game.readFile("board3.json"), "{}");
+    EXPECT_EQ(game.myModule().progress.gemIndex, 5);
+}
+
+} // namespace
+} // namespace quarvel::test
