@@ -182,15 +182,16 @@ TEST(Moves, AfterAPartlyFilledRowCollapsesPositionsRunAheadOfIndices) {
 }
 
 TEST(Search, TakesItsLinesInOrder) {
-    // All but the last board also hold a pair that a later line would find.
+    // Each board also holds a pair that a later line would find.
     const std::tuple<const char*, const char*, Pair> cases[] = {
         {"reading order, earliest end first", "1234 1552 2", {6, 7}},
         {"reading order past rows, goals and cleared cells", "3.5. 7a.. .35", {5, 10}},
         {"columns from the left, before diagonals", "1234 5134 2125", {6, 10}},
-        {"down-right diagonals from the top right", "1234 5153", {3, 8}},
-        {"then down the left edge, before down-left", "1234 2515 3243", {5, 10}},
-        {"down-left diagonals from the top left", "1234 2545", {2, 5}},
-        {"then down the right edge", "1212 3434 1215 3454", {12, 15}},
+        {"down-right diagonals from the top right", "a12a aa12", {3, 8}},
+        {"then down the left edge", "aaaa 1aaa 21aa a2aa", {5, 10}},
+        {"all of them before any down-left one", "1234 2515 3243", {5, 10}},
+        {"down-left diagonals from the top left", "a21a 21aa", {2, 5}},
+        {"then down the right edge", "aaaa aaa1 3a12 4a2a", {8, 11}},
     };
     for (const auto& [name, picture, pair] : cases)
         EXPECT_EQ(checkForSolution(boardOf(picture)), pair) << name;

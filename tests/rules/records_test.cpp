@@ -147,6 +147,10 @@ TEST(DailyRecord, TheSeriesMovesOnOncePerMonthChange) {
         EXPECT_EQ(record.gemAfterMonthChange({2025, 1, 1}, current, false), next) << "a calendar set back";
     }
     EXPECT_EQ(DailyRecord{}.gemAfterMonthChange({2026, 12, 1}, 2, false), 2);
+
+    const DailyRecord withoutGems = DailyRecord::fromJson(R"({"y2026":{"m11":[1,2]}})");
+    EXPECT_EQ(withoutGems.gemAfterMonthChange({2026, 12, 1}, 6, false), 9);
+    EXPECT_EQ(withoutGems.gemAfterMonthChange({2026, 12, 2}, 9, false), 9);
 }
 
 TEST(DailyRecord, BadEntriesAreIgnoredAndTheRestIsKept) {
