@@ -12,6 +12,11 @@ struct Mail {
     std::string attachmentType;
 };
 
+/// For the console, so that the attachment can be sent by hand.
+inline std::string noMailProgramNotice(const Mail& mail) {
+    return "No mail program could be started. The file to send is " + mail.attachmentPath;
+}
+
 class MailForm {
 public:
     virtual ~MailForm() = default;

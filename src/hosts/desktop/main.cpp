@@ -4,6 +4,7 @@
 #include "hosts/desktop/mixer_audio.h"
 #include "hosts/desktop/quit_signals.h"
 #include "hosts/desktop/window.h"
+#include "hosts/mail/xdg_mail_form.h"
 #include "hosts/native/native_game.h"
 #include "hosts/native/program.h"
 #include "hosts/scenes/scene_tables.h"
@@ -35,7 +36,9 @@ std::optional<rules::Error> play(const Options& options) {
     MixerAudio audio(resources->files, system);
     LocalCalendar calendar;
     TcpNetwork network;
-    NativeGame game(options, *resources, {window.layoutSize(), renderer, system, audio, calendar, &network});
+    XdgMailForm mailForm(printToConsole);
+    NativeGame game(options, *resources,
+                    {window.layoutSize(), renderer, system, audio, calendar, &network, &mailForm});
     MainLoop(window, renderer, game).run();
     return std::nullopt;
 }

@@ -28,7 +28,7 @@ void NativeGame::start() {
                             .calendar = devices_.calendar,
                             .dialogs = dialogs_,
                             .network = devices_.network ? *devices_.network : standIns_.network,
-                            .mailForm = standIns_.mailForm,
+                            .mailForm = devices_.mailForm ? *devices_.mailForm : standIns_.mailForm,
                             .store = standIns_.store(),
                             .databases = &databases_,
                             .portal = &standIns_.portal};

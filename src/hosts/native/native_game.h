@@ -21,8 +21,9 @@ struct Devices {
     System& system;
     Audio& audio;
     Calendar& calendar;
-    /// Null for the stand-in.
+    /// Null for their stand-ins.
     Network* network = nullptr;
+    MailForm* mailForm = nullptr;
 };
 
 /// Keeps the life-cycle events in a phone's order, whatever order the host's own come in. As on a phone, a
