@@ -18,6 +18,8 @@ struct LaunchOptions {
     /// The scene that follows the loading bar in place of the menu, and the mode that it finds chosen.
     std::string firstScene;
     rules::Mode mode = rules::Mode::classic;
+    /// The level table that the scene `deSQLaJSON` exports.
+    rules::Mode exportedTable = rules::Mode::dynamic;
     /// Without one, the time of the start in seconds.
     std::optional<std::uint64_t> seed;
     ServiceSettings settings;

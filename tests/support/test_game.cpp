@@ -17,6 +17,7 @@ Options optionsFor(const GameSetup& setup, const std::filesystem::path& data) {
             .launch = {.developer = setup.developer,
                        .firstScene = setup.scene,
                        .mode = setup.mode,
+                       .exportedTable = setup.exportedTable,
                        .seed = setup.seed,
                        .settings = setup.settings},
             .date = setup.date,

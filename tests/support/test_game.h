@@ -41,6 +41,7 @@ struct GameSetup {
     std::string scene;
     rules::Mode mode = rules::Mode::classic;
     DeveloperSetting developer = DeveloperSetting::none;
+    rules::Mode exportedTable = LaunchOptions{}.exportedTable;
     std::string date = "2026-03-05T12:00:00";
     std::string locale = "en";
     std::uint64_t seed = 1;

@@ -26,6 +26,14 @@ std::optional<DeveloperSetting> parseDeveloper(const std::string& text) {
     return text == "1" ? DeveloperSetting::levelCreator : DeveloperSetting::levelEditor;
 }
 
+std::optional<rules::Mode> parseTable(const std::string& text) {
+    for (const rules::Mode mode : rules::allModes) {
+        if (rules::parseInt(text) == rules::modeNumber(mode))
+            return mode;
+    }
+    return std::nullopt;
+}
+
 /// Adds an option whose value must get past `parse`; `form` tells the user what does.
 template <typename Target, typename Parse>
 void addParsed(CLI::App& parser, const std::string& name, const std::string& form, Target& target,
@@ -58,6 +66,12 @@ void addGameOptions(CLI::App& parser, Options& options) {
               "Start the level creator (1) or the level editor (2)");
     parser.add_option("--scene", options.launch.firstScene, "Open this scene in place of the menu")
         ->type_name("NAME");
+    addParsed(parser, "--table", "1|2|3", options.launch.exportedTable, parseTable,
+              "With --scene deSQLaJSON: the level table to export (2)");
+    parser
+        .add_option("--mail-to", options.launch.settings.developerMailAddress,
+                    "Where the level editors mail their database")
+        ->type_name("ADDRESS");
 }
 
 void addDriverOptions(CLI::App& parser, Options& options) {

@@ -1,5 +1,8 @@
 #include "hosts/scenes/scene_tables.h"
 
+#include "devtools/creator/level_creator.h"
+#include "devtools/editor/level_editor.h"
+#include "devtools/exporter/level_exporter.h"
 #include "devtools/test_scenes/espiral.h"
 #include "devtools/test_scenes/hexagono.h"
 #include "devtools/test_scenes/math_formulas.h"
@@ -10,6 +13,8 @@ namespace quarvel {
 std::vector<SceneEntry> developerScenes() {
     return {
         // The level tools.
+        sceneEntry<LevelCreator>(sceneName::levelCreator), sceneEntry<EditorRatio2>(sceneName::editorRatio2),
+        sceneEntry<EditorRatio>(sceneName::editorRatio), sceneEntry<LevelExporter>(sceneName::deSQLaJSON),
 
         // The test scenes.
         sceneEntry<MathFormulas>(sceneName::mathFormulas), sceneEntry<Espiral>(sceneName::espiral),

@@ -1,0 +1,107 @@
+#include "app/sheets.h"
+#include "devtools/creator/level_draft.h"
+#include "devtools/level_tools.h"
+
+#include <set>
+
+namespace quarvel::test {
+namespace {
+
+using rules::Mode;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// Every Classic level is "3557", so two joined are one short row that three pairs clear.
+class LevelCreatorTest : public testing::Test {
+protected:
+    LevelCreatorTest() { sql(assets.database(), "UPDATE levels1 SET levelCode = '3557'"); }
+
+    void join(int count) { game.press(frame(numeros1Sheet, count)); }
+    std::vector<StageObject> tiles() const { return game.findAll(frame(numeros1Sheet)); }
+
+    /// One character for each cell from the first: the key to press before it is tapped, or '.' to leave it.
+    void mark(std::string_view letters) {
+        for (std::size_t cell = 0; cell < letters.size(); ++cell) {
+            if (letters[cell] == '.')
+                continue;
+            game.key(std::string(1, letters[cell]));
+            game.tap(tiles().at(cell).center());
+        }
+    }
+
+    void check() { game.press(image("checkSelect.png")); }
+    std::string alertTitle() const { return game.alert() ? game.alert()->title : "(none)"; }
+
+    ScratchAssets assets;
+    TestGame game{{.developer = DeveloperSetting::levelCreator, .assets = assets.path()}};
+};
+
+TEST_F(LevelCreatorTest, JoinsDifferentClassicLevels) {
+    sql(assets.database(), "UPDATE levels1 SET levelCode = "
+                           "(id / 81 + 1) || (id / 9 % 9 + 1) || (id % 9 + 1)");
+    constexpr std::size_t levelLength = 3;
+    // Enough draws for some to hit an id twice.
+    for (int attempt = 0; attempt < 300; ++attempt) {
+        const auto draft = LevelDraft::join(5, game.app().myModule.levels, game.app().random);
+        ASSERT_TRUE(draft) << draft.error();
+        std::set<std::string> levels;
+        for (std::size_t start = 0; start < draft->cellCount(); start += levelLength)
+            levels.insert(draft->levelCode().substr(start, levelLength));
+        ASSERT_EQ(levels.size(), 5U);
+    }
+}
+
+TEST_F(LevelCreatorTest, RefusesALevelWithoutGoalsOrWithBothKinds) {
+    join(2);
+    for (const std::string_view letters : {"", "m", ".a.b"}) {
+        mark(letters);
+        check();
+        ASSERT_EQ(alertTitle(), "Oops") << letters;
+        game.answer("OK");
+    }
+
+    // The marks are still there: the same letter takes the gem off, and another replaces the fruit.
+    mark(".a.l..mm");
+    const Rect board = Rect::around(tiles()[1].center(), {600, 10});
+    EXPECT_FALSE(game.sees(image("diamond.png").within(board)));
+    EXPECT_FALSE(game.sees(image("b.png").within(board)));
+    EXPECT_EQ(game.find(image("l.png")).bounds, tiles()[3].bounds);
+
+    game.key("n");
+    game.tap(tiles()[4].center());
+    check();
+    EXPECT_EQ(game.app().myModule.levelCreated, "?55l?5??|3357");
+    EXPECT_EQ(game.app().myModule.mode, Mode::dynamic);
+}
+
+TEST_F(LevelCreatorTest, ADragScrollsALongBoardAndMarksNothing) {
+    sql(assets.database(), "UPDATE levels1 SET levelCode = printf('%.32c', '4')");
+    join(5);
+    const Vec2 start = tiles().at(100).center();
+    game.drag(start, start - Vec2{0, 400});
+    game.wait(2s);
+    EXPECT_FLOAT_EQ(tiles().back().bounds.bottom, game.app().screen.visible.bottom);
+
+    game.tap(tiles().back().center());
+    check();
+    EXPECT_EQ(game.app().myModule.levelCreated, std::string(159, '4') + "a");
+}
+
+TEST_F(LevelCreatorTest, AFailedJoinSaysWhyAndReturnsToTheCountScreen) {
+    for (const auto& [damage, reason] : {std::pair{"UPDATE levels1 SET levelCode = '12a'", "digits"},
+                                         {"DELETE FROM levels1", "has no level"},
+                                         {"DROP TABLE levels1", "no such table"}}) {
+        sql(assets.database(), damage);
+        join(3);
+        ASSERT_EQ(alertTitle(), "ERROR");
+        EXPECT_THAT(game.console().back(), HasSubstr(reason));
+        game.answer("OK");
+        EXPECT_TRUE(game.sees(textContaining("How many levels")));
+        EXPECT_FALSE(game.sees(image("checkSelect.png")));
+    }
+}
+
+} // namespace
+} // namespace quarvel::test
