@@ -17,7 +17,8 @@ constexpr float boardToKeypad = 40;
 } // namespace
 
 SecretCode::SecretCode(Application& app)
-    : Scene(app.stage), app_(app), stats_(rules::CodeStats::parse(app.sceneVariables.secretCodeStr)),
+    : Scene(app.stage), app_(app), game_(rules::drawSecretCode(app.random)),
+      stats_(rules::CodeStats::parse(app.sceneVariables.secretCodeStr)),
       header_(add<HeaderBar>(app, HeaderOptions{.isCompactInLandscape = false})), title_(addHeaderControls()),
       board_(add<CodeBoard>()), keypad_(addKeypad()) {
     layOut();

@@ -44,8 +44,7 @@ private:
     void printSecretCode() const;
 
     Application& app_;
-    /// Gets its first code when the scene is shown.
-    rules::CodeGame game_{""};
+    rules::CodeGame game_;
     rules::CodeStats stats_;
 
     HeaderBar& header_;
