@@ -13,6 +13,14 @@ constexpr float barOverhang = 80;
 constexpr float buttonSize = 65;
 constexpr float compactButtonSize = 35;
 
+Rect barBounds(const ScreenMetrics& screen, bool isCompact) {
+    const float screenWidth = screen.visible.width();
+    const Size size{screenWidth > barSize.width ? screenWidth + barOverhang : barSize.width,
+                    isCompact ? barSize.height / 2 : barSize.height};
+    const float top = isCompact ? screen.visible.top : screen.safe.top;
+    return Rect::fromCorner({screen.center().x - size.width / 2, top}, size);
+}
+
 } // namespace
 
 Rect layoutArea(const ScreenMetrics& screen) {
@@ -23,13 +31,14 @@ float sideMargin(const ScreenMetrics& screen) {
     return screen.insets.left == 0 ? 20 : 10;
 }
 
+Rect headerBounds(const ScreenMetrics& screen) {
+    return barBounds(screen, screen.isLandscape());
+}
+
 HeaderBar::HeaderBar(Application& app, HeaderOptions options)
     : Group(app.stage), app_(app), isCompact_(options.isCompactInLandscape && app.screen.isLandscape()),
       area_(isCompact_ ? app.screen.visible : app.screen.safe),
-      bar_(add<Image>("assets/img/tableBttnsUp.png", barSize)) {
-    const float screenWidth = app.screen.visible.width();
-    bar_.setSize({screenWidth > barSize.width ? screenWidth + barOverhang : barSize.width,
-                  barSize.height * pick(1, 0.5f)});
+      bar_(add<Image>("assets/img/tableBttnsUp.png", barBounds(app.screen, isCompact_).size())) {
     bar_.place(anchor::top, {app.screen.center().x, area_.top});
 }
 

@@ -12,6 +12,9 @@ Rect layoutArea(const ScreenMetrics& screen);
 /// The gap between a side of the layout area and the nearest button.
 float sideMargin(const ScreenMetrics& screen);
 
+/// Where the bar lies on a screen of any shape.
+Rect headerBounds(const ScreenMetrics& screen);
+
 struct HeaderOptions {
     /// False for the screens that have one layout for every shape.
     bool isCompactInLandscape = true;

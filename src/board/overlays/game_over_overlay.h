@@ -8,7 +8,7 @@ namespace quarvel {
 
 class Application;
 
-/// What a play scene tells the overlay. It should guard() its callbacks.
+/// What a play scene tells the overlay. It should guard() the callback.
 struct LostGame {
     /// Shown in the daily mode.
     int goalsLeft = 0;
@@ -17,8 +17,6 @@ struct LostGame {
     /// May be null.
     PicturePtr boardPicture;
     Callback onRestart;
-    /// Runs before the overlay goes to the menu.
-    Callback onMenu;
 };
 
 namespace popupModule {

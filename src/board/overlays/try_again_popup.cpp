@@ -82,10 +82,9 @@ void TryAgainPopup::addButtons(Panel& panel, const LostGame& game) {
 
     const auto menu = panel.addMenuButton(buttonHeight);
     menu.caption.setText(captions.menu);
-    menu.button.onPress(options, [this, onMenu = game.onMenu] {
+    menu.button.onPress(options, [this] {
         if (!leave())
             return;
-        onMenu();
         app().scenes.gotoScene(sceneName::menu);
     });
 

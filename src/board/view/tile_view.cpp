@@ -67,6 +67,11 @@ void TileView::setSelected(bool isSelected) {
     selectionRing_ = ring;
 }
 
+void TileView::flashSelection(Duration duration) {
+    setSelected(true);
+    selectionRing_->animate().wait(duration).thenRemove();
+}
+
 void TileView::bounce() {
     addBounce(newMotion());
     if (selectionRing_) {

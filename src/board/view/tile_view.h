@@ -45,6 +45,8 @@ public:
     void setHinted(bool isHinted);
     /// Shows or removes the turning selection ring.
     void setSelected(bool isSelected);
+    /// Shows the selection ring for a moment, unless setSelected() says otherwise before then.
+    void flashSelection(Duration duration);
     /// The answer to a tap; the selection ring bounces along.
     void bounce();
     /// The wobble of a pair that no path joins.

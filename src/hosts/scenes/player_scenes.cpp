@@ -1,4 +1,6 @@
 #include "hosts/scenes/scene_tables.h"
+
+#include "board/game_scene.h"
 #include "screens/daily/daily_scene.h"
 #include "screens/help/help_scene.h"
 #include "screens/menu/menu.h"
@@ -11,6 +13,7 @@ namespace quarvel {
 std::vector<SceneEntry> playerScenes() {
     return {
         // The play scene.
+        sceneEntry<GameScene>(sceneName::game),
 
         // The menu and what it leads to.
         sceneEntry<Menu>(sceneName::menu),

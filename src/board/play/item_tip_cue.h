@@ -1,0 +1,26 @@
+// When the spotlight explains a special tile.
+#pragma once
+
+#include "board/overlays/item_tip.h"
+#include "board/play/play_context.h"
+
+namespace quarvel {
+
+class ItemTipCue {
+public:
+    explicit ItemTipCue(const PlayContext& play) : play_(play) {}
+
+    /// For a board that has just been dealt: brings up its level's tip, if it has one.
+    void offer();
+    /// Whether a tip is shown or about to be. The player must then stay on the board, since only a move
+    /// takes the tip away.
+    bool isActive() const { return tip_ || delay_.isRunning(); }
+    void removeSnapshot();
+
+private:
+    PlayContext play_;
+    Animation delay_;
+    Ref<ItemTip> tip_;
+};
+
+} // namespace quarvel

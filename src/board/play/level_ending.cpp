@@ -1,0 +1,66 @@
+#include "board/play/level_ending.h"
+
+#include "app/application.h"
+#include "app/storage/created_level.h"
+#include "board/overlays/game_over_overlay.h"
+#include "board/overlays/win_overlay.h"
+
+namespace quarvel {
+
+void LevelEnding::boardCleared() {
+    const RunningLevel& level = play_.state.level;
+    if (play_.app.isLevelEditor && level.mode() == rules::Mode::dynamic) {
+        winCreatedLevel(play_.app);
+        return;
+    }
+    celebrate();
+    play_.screen.winSequence.play(
+        {.mode = level.mode(), .nextLevelNumber = level.number(), .score = level.score()},
+        play_.state.scope.guard(actions_.nextLevel));
+}
+
+void LevelEnding::lastGemCollected() {
+    celebrate();
+}
+
+void LevelEnding::lastGemLanded() {
+    play_.screen.labels.playCup();
+    if (play_.app.isLevelEditor)
+        winCreatedLevel(play_.app);
+    else
+        popupModule::showWinOverlay(play_.app, play_.state.level.goalsAtStart());
+}
+
+void LevelEnding::gameOver() {
+    const RunningLevel& level = play_.state.level;
+    play_.screen.guide.takeDown();
+    actions_.pauseClock();
+    popupModule::showGameOverOverlay(play_.app, {.goalsLeft = level.board().goalCount(),
+                                                 .score = level.score(),
+                                                 .boardPicture = captureBoard(),
+                                                 .onRestart = play_.state.scope.guard(actions_.restart)});
+}
+
+void LevelEnding::celebrate() {
+    play_.app.myModule.siteAPI.gameplayStop();
+    play_.screen.guide.takeDown();
+    actions_.pauseClock();
+    play_.screen.labels.playCup();
+}
+
+PicturePtr LevelEnding::captureBoard() const {
+    const PlayLayout& layout = play_.screen.layout;
+    const float side = layout.boardFrame.width();
+    const Rect area{layout.centerX() - side / 2, layout.boardFrame.top - 2, layout.centerX() + side / 2,
+                    layout.boardTop() - 10 + side};
+
+    Application& app = play_.app;
+    play_.screen.pointsBadges.setVisible(false);
+    Bitmap bitmap = app.stage.capture(area);
+    play_.screen.pointsBadges.setVisible(true);
+    if (!app.build.isWeb())
+        app.myModule.saves.writeFile(Folder::temporary, "capture.png", encodePng(bitmap));
+    return std::make_shared<Picture>(std::move(bitmap));
+}
+
+} // namespace quarvel
