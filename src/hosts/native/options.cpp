@@ -26,7 +26,7 @@ std::optional<DeveloperSetting> parseDeveloper(const std::string& text) {
     return text == "1" ? DeveloperSetting::levelCreator : DeveloperSetting::levelEditor;
 }
 
-std::optional<rules::Mode> parseTable(const std::string& text) {
+std::optional<rules::Mode> parseMode(const std::string& text) {
     for (const rules::Mode mode : rules::allModes) {
         if (rules::parseInt(text) == rules::modeNumber(mode))
             return mode;
@@ -66,7 +66,9 @@ void addGameOptions(CLI::App& parser, Options& options) {
               "Start the level creator (1) or the level editor (2)");
     parser.add_option("--scene", options.launch.firstScene, "Open this scene in place of the menu")
         ->type_name("NAME");
-    addParsed(parser, "--table", "1|2|3", options.launch.exportedTable, parseTable,
+    addParsed(parser, "--mode", "1|2|3", options.launch.mode, parseMode,
+              "With --scene: Classic, Dynamic or Daily (1)");
+    addParsed(parser, "--table", "1|2|3", options.launch.exportedTable, parseMode,
               "With --scene deSQLaJSON: the level table to export (2)");
     parser
         .add_option("--mail-to", options.launch.settings.developerMailAddress,
