@@ -33,6 +33,6 @@ need_game() {
     need_debian g++ cmake ninja-build pkg-config \
         libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri \
         libfreetype-dev libharfbuzz-dev libsqlite3-dev libfmt-dev nlohmann-json3-dev libstb-dev libcli11-dev \
-        fonts-roboto-unhinted fonts-noto-cjk fonts-noto-color-emoji
+        fonts-roboto-unhinted fonts-noto-cjk fonts-noto-color-emoji xdg-utils
     need_npm
 }
