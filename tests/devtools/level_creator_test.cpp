@@ -103,5 +103,91 @@ TEST_F(LevelCreatorTest, AFailedJoinSaysWhyAndReturnsToTheCountScreen) {
     }
 }
 
+TEST_F(LevelCreatorTest, TheTrialIgnoresTheSavedBoardAndHasFreeHintsAndNoTip) {
+    // Long enough for the tip of a first level, in a build whose hints otherwise run out.
+    sql(assets.database(), "UPDATE levels1 SET levelCode = printf('%.32c', '4')");
+    game.setup.build = builds::google;
+    game.restart();
+    game.writeFile(boardFile(Mode::dynamic),
+                   R"({"strLevel":"9c9","adds":1,"hints":1,"diamondGoal":1,"realDiamondGoal":1})");
+    join(2);
+    mark("b");
+    check();
+    EXPECT_TRUE(game.sees(image("b.png")));
+    EXPECT_FALSE(game.sees(image("c.png")));
+
+    // A tip would have kept this touch from the button.
+    game.press(frame(bttnsSheet, ItemFrame::hint));
+    EXPECT_EQ(game.findAll(frame(numeros1Sheet, TileFrame::hinted(4))).size(), 2U);
+    EXPECT_EQ(game.app().sceneVariables.hints, hintsPerBoard);
+}
+
+class CreatedLevelTest : public LevelCreatorTest {
+protected:
+    /// Marks the two joined levels, and crosses out pairs of cells until the game offers to store the level.
+    void makeAndWin(std::string_view letters, std::initializer_list<std::pair<int, int>> pairs) {
+        join(2);
+        mark(letters);
+        check();
+        ASSERT_EQ(game.scene(), sceneName::game);
+        const auto cells = game.findAll(frame(globalSheet, GlobalFrame::cell));
+        for (const auto& [first, second] : pairs) {
+            ASSERT_EQ(alertTitle(), "(none)");
+            game.tap(cells.at(first).center());
+            game.wait(300ms);
+            game.tap(cells.at(second).center());
+            game.wait(4s);
+        }
+        ASSERT_EQ(alertTitle(), "Level solved");
+    }
+
+    std::vector<std::string> newRows() const {
+        return sql(assets.database(), "SELECT 'levels2', * FROM levels2 WHERE id > " + lastId(Mode::dynamic) +
+                                          "; SELECT 'levels3', * FROM levels3 WHERE id > " +
+                                          lastId(Mode::daily));
+    }
+
+    static std::string lastId(Mode mode) { return std::to_string(rules::levelCount(mode)); }
+    static std::string rowOf(Mode mode, const std::string& levelCode) {
+        const std::string id = std::to_string(rules::levelCount(mode) + 1);
+        return "levels" + std::to_string(rules::modeNumber(mode)) + "," + id + "," + id + "," + levelCode +
+               ",";
+    }
+};
+
+TEST_F(CreatedLevelTest, WithFruitsItIsStoredAsADynamicLevel) {
+    ASSERT_NO_FATAL_FAILURE(makeAndWin(".bc.m", {{0, 3}, {5, 6}, {4, 7}}));
+    game.answer("YES");
+    ASSERT_EQ(alertTitle(), ":)");
+    EXPECT_THAT(newRows(), ElementsAre(rowOf(Mode::dynamic, "3bc7?557|3")));
+    game.answer("OK");
+    EXPECT_TRUE(game.hasExited());
+}
+
+TEST_F(CreatedLevelTest, WithGemsItIsStoredAsADailyLevelEvenWhenOpenedByName) {
+    game.setup.developer = DeveloperSetting::none;
+    game.setup.scene = sceneName::levelCreator;
+    game.restart();
+    ASSERT_NO_FATAL_FAILURE(makeAndWin(".aa", {{0, 3}}));
+    game.answer("YES");
+    EXPECT_THAT(newRows(), ElementsAre(rowOf(Mode::daily, "3aa73557")));
+}
+
+TEST_F(CreatedLevelTest, DecliningStoresNothing) {
+    ASSERT_NO_FATAL_FAILURE(makeAndWin(".aa", {{0, 3}}));
+    game.answer("NO");
+    EXPECT_TRUE(game.hasExited());
+    EXPECT_THAT(newRows(), IsEmpty());
+}
+
+TEST_F(CreatedLevelTest, OneThatCannotBeStoredIsLeftOnTheConsole) {
+    ASSERT_NO_FATAL_FAILURE(makeAndWin(".aa", {{0, 3}}));
+    sql(assets.database(), "DROP TABLE levels3");
+    game.answer("YES");
+    EXPECT_EQ(alertTitle(), "ERROR");
+    EXPECT_THAT(game.console(), Contains(HasSubstr("no such table")));
+    EXPECT_THAT(game.console(), Contains(HasSubstr("3aa73557")));
+}
+
 } // namespace
 } // namespace quarvel::test
