@@ -4,7 +4,8 @@
 
 #include <SDL.h>
 
-#include <string_view>
+#include <algorithm>
+#include <string>
 
 namespace quarvel {
 namespace {
@@ -28,13 +29,10 @@ PixelSize shrunkToDesktop(PixelSize size) {
     return {(height * size.width + size.height / 2) / size.height, height};
 }
 
-/// Where there is no display, SDL falls back on a driver that shows nothing.
-bool hasDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
-}
-
 void chooseBehaviour() {
+    // Left to itself, SDL falls back on a driver that shows nothing. Wayland cannot work without that
+    // folder, and complains when it is tried. The variable SDL_VIDEODRIVER still overrides this.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland" : "x11");
     SDL_SetHint(SDL_HINT_APP_NAME, "Quarvel");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -56,7 +54,7 @@ void chooseContext() {
 rules::Result<std::unique_ptr<Window>> Window::open(std::optional<PixelSize> size, bool fillsScreen) {
     std::unique_ptr<Window> result(new Window);
     chooseBehaviour();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || !hasDisplay())
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
         return rules::Error{"there is no display to open a window on (quarvel-drive needs none)"};
 
     result->layoutSize_ = size.value_or(fillsScreen ? screenSize() : portraitWindow);
