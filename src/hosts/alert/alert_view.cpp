@@ -26,7 +26,7 @@ class AlertButton : public Group {
 public:
     AlertButton(Stage& stage, std::string_view label, Size size, Callback onPress) : Group(stage, size) {
         auto& face = add<RoundedRectangle>(size, 16.0f, buttonColor);
-        add<Text>(label, TextStyle{.font = font, .size = 24}).shrinkToFit(size.width - 2 * gap);
+        add<Text>(label, TextStyle{.font = font, .size = 24}).shrinkToFit({.width = size.width - 2 * gap});
 
         onTouch([this, &face, onPress = std::move(onPress)](const Touch& touch) {
             const bool isInside = stageBounds().contains(touch.position);
