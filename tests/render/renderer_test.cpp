@@ -57,6 +57,7 @@ struct PictureFiles : Files {
         return contents.at(std::string(name));
     }
     std::optional<rules::Error> write(Folder, std::string_view, std::string_view) override { return {}; }
+    std::optional<rules::Error> rename(Folder, std::string_view, std::string_view) override { return {}; }
     std::string pathFor(Folder, std::string_view) const override { return {}; }
 
     std::map<std::string, std::string> contents;
