@@ -33,7 +33,7 @@ LanguagePanel::LanguagePanel(Application& app, DimLayer& dimLayer, const Languag
     marker_ =
         &list_.content().add<Image>(globalSheet, GlobalFrame::radioOn, Size::square(rowPitch(app.screen)));
     addOkButton(options.commitDelay);
-    panel_.addCloseButton(10, [this] { cancel(); });
+    panel_.addCloseButton(options.closeMargin, [this] { cancel(); });
 }
 
 void LanguagePanel::open() {

@@ -16,6 +16,8 @@ struct LanguagePanelOptions {
     std::span<const Language> offered = languages;
     /// From the release of OK until the language changes.
     Duration commitDelay = 0ms;
+    /// How far the close button lies inside the corner.
+    float closeMargin = 10;
 };
 
 /// Marking a row changes nothing until OK is pressed.

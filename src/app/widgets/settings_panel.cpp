@@ -25,17 +25,25 @@ Size iconSize(const ScreenMetrics& screen) {
     return Size::square(screen.pick(50, 28));
 }
 
+float closeMargin(const ScreenMetrics& screen) {
+    return screen.pick(10, 5);
+}
+
+LanguagePanelOptions languageOptions(const SettingsOptions& options, const ScreenMetrics& screen) {
+    if (options.pause)
+        return {.offered = options.offeredLanguages, .commitDelay = 100ms};
+    return {.offered = options.offeredLanguages, .closeMargin = closeMargin(screen)};
+}
+
 } // namespace
 
-SettingsPanel::SettingsPanel(Application& app, DimLayer& dimLayer, SettingsOptions options)
-    : Group(app.stage), app_(app), pause_(std::move(options.pause)),
+SettingsPanel::SettingsPanel(Application& app, DimLayer& dimLayer, const SettingsOptions& options)
+    : Group(app.stage), app_(app), pause_(options.pause),
       popup_(add<SlidingPopup>(dimLayer, PanelLayout::on(app.screen).frame.height())),
       panel_(popup_.add<Panel>(app, PanelLayout::on(app.screen),
                                pause_ ? GlobalFrame::innerPanel : GlobalFrame::tallInnerPanel,
                                app.screen.pick(25, 16))),
-      languagePanel_(add<LanguagePanel>(
-          app, add<DimLayer>(),
-          LanguagePanelOptions{.offered = options.offeredLanguages, .commitDelay = pause_ ? 100ms : 0ms})) {
+      languagePanel_(add<LanguagePanel>(app, add<DimLayer>(), languageOptions(options, app.screen))) {
     word(panel_.title(), pause_ ? &SettingsTexts::gameTitle : &SettingsTexts::menuTitle);
     addSoundRow();
     addLanguageRow();
@@ -44,7 +52,7 @@ SettingsPanel::SettingsPanel(Application& app, DimLayer& dimLayer, SettingsOptio
         addPauseButtons();
     else
         addVersionLine();
-    panel_.addCloseButton(app.screen.pick(10, 5), [this] { close(); });
+    panel_.addCloseButton(closeMargin(app.screen), [this] { close(); });
     closeOnTapOutside(dimLayer);
     app.languageChanged.listen(*this, [this](Language) { refresh(); });
 }

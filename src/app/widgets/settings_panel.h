@@ -35,7 +35,7 @@ struct SettingsOptions {
 class SettingsPanel : public Group {
 public:
     /// `dimLayer` lies behind the panel and outlives it; the scene decides what lies between the two.
-    SettingsPanel(Application& app, DimLayer& dimLayer, SettingsOptions options = {});
+    SettingsPanel(Application& app, DimLayer& dimLayer, const SettingsOptions& options = {});
 
     bool isClosed() const { return popup_.isClosed(); }
 

@@ -125,8 +125,9 @@ void DailyScene::placeControls() {
 
     float top = cells.bottom + screen.pick(40, 10);
     if (margin >= arrowSide) {
-        previous_.setPosition({cells.left - margin / 2, screen.center().y});
-        next_.setPosition({cells.right + margin / 2, screen.center().y});
+        const float offset = std::min(margin / 2, 1.5f * arrowSide);
+        previous_.setPosition({cells.left - offset, screen.center().y});
+        next_.setPosition({cells.right + offset, screen.center().y});
     } else {
         previous_.setPosition({cells.left + arrowSide / 2, cells.bottom + arrowSide / 2});
         next_.setPosition({cells.right - arrowSide / 2, previous_.y()});

@@ -14,10 +14,7 @@ DailyBlock::DailyBlock(Application& app, Size buttonSize)
       buttonLabel_(button_.addLabel("", shadowText(app.screen.pick(25, 16), {.ink = ink::light}),
                                     app.screen.pick(30, 20))) {
     slots_.addMilestones();
-    slots_.setY(app.screen.pick(-10, -7));
-    // The card's picture ends in a rim and a shadow, which are no room for the button.
-    const float cardBottom = height() / 2 - app.screen.pick(10, 7);
-    button_.setY((slots_.bounds().bottom + cardBottom) / 2);
+    button_.setY((slots_.bounds().bottom + height() / 2) / 2);
 }
 
 void DailyBlock::updateLanguage(Language lang) {
@@ -31,11 +28,11 @@ Text& DailyBlock::addHeading(const ScreenMetrics& screen) {
 
     Image& divider =
         add<Image>("assets/img/divider3.png", screen.pick(Size{width() - 100, 6}, Size{width() - 70, 4}));
-    divider.setY(top + screen.pick(57, 40));
+    divider.setY(top + screen.pick(63, 44));
     divider.setAlpha(0.7f);
 
     Text& title = add<Text>("", shadowText(screen.pick(26, 16), {.ink = ink::darkest}));
-    title.setY(top + screen.pick(33, 24));
+    title.setY(top + screen.pick(38, 27));
     title.shrinkToFit({.width = width() - screen.pick(60, 42)});
     return title;
 }

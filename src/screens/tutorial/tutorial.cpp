@@ -27,7 +27,7 @@ Tutorial::Tutorial(Application& app) : Scene(app.stage), app_(app), run_(app.sta
 
     confetti_ = &add<Container>(Size{5, 3} * board_->tileSize());
     confetti_->setPosition(rows.center());
-    endScreen_ = &add<TutorialEndScreen>(app, EndScreenOptions{.messageCenter = rows.center(),
+    endScreen_ = &add<TutorialEndScreen>(app, EndScreenOptions{.board = rows,
                                                                .buttonsY = between.y - screen.pick(0, 12),
                                                                .onPlay = [this] { leave(); },
                                                                .onReplay = [this] { restart(); }});

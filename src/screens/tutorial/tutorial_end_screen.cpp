@@ -29,7 +29,8 @@ TutorialEndScreen::TutorialEndScreen(Application& app, const EndScreenOptions& o
                                                                                app.screen.pick(20, 10)}))),
       playLabel_(addButton(1, options.buttonsY, 100ms, options.onPlay)),
       replayLabel_(addButton(-1, options.buttonsY, 0ms, options.onReplay)), tips_(add<Group>()) {
-    message_.setPosition(options.messageCenter);
+    message_.setPosition(options.board.center());
+    message_.shrinkToFit({.width = options.board.width(), .step = 1});
     addTips();
 }
 
@@ -69,7 +70,7 @@ void TutorialEndScreen::layOutTips() {
     underline_->setHeight(tipsTitle_->layout().widestLine);
     underline_->setY(tipsTitle_->height());
     tipsText_->setY(underline_->y() + tutorialLettering::gap(screen));
-    picture_->setY(tipsText_->bounds().bottom + screen.pick(40, 20) + picture_->height() / 2);
+    picture_->setY(tipsText_->bounds().bottom + screen.pick(40, 24) + picture_->height() / 2);
 
     const float height = picture_->bounds().bottom + bottomMargin;
     const float buttonsBottom = playLabel_.parent()->bounds().bottom;

@@ -7,7 +7,8 @@
 namespace quarvel {
 
 struct EndScreenOptions {
-    Vec2 messageCenter;
+    /// The emptied board, which the message stands in.
+    Rect board;
     float buttonsY = 0;
     Callback onPlay;
     Callback onReplay;
