@@ -14,7 +14,8 @@ DailyBlock::DailyBlock(Application& app, Size buttonSize)
       buttonLabel_(button_.addLabel("", shadowText(app.screen.pick(25, 16), {.ink = ink::light}),
                                     app.screen.pick(30, 20))) {
     slots_.addMilestones();
-    button_.setY((slots_.bounds().bottom + height() / 2) / 2);
+    const float innerBottom = height() / 2 - app.screen.pick(10, 7); // inside the card's rim
+    button_.setY((slots_.bounds().bottom + innerBottom) / 2);
 }
 
 void DailyBlock::updateLanguage(Language lang) {
