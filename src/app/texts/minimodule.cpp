@@ -76,7 +76,7 @@ constinit const Rows<Buttons> bttns{
 
 constinit const Rows<Texts2048> dosMil48{
     .en = {"New Game", "Start a new game? This board will be lost.", "922 moves in 10:49",
-           "Swipe to join equal tiles and reach 2048!", "You win!"},
+           "Swipe to join equal tiles\nand reach 2048!", "You win!"},
     .es = {"Nueva partida", "¿Empezar otra partida? Perderás este tablero.", "922 movimientos en 10:49",
            "¡Desliza para unir fichas iguales y llegar a 2048!", "¡Has ganado!"},
     .fr = {"Nouvelle partie", "Commencer une nouvelle partie\u00a0? Cette grille sera perdue.",
@@ -91,11 +91,11 @@ constinit const Rows<Texts2048> dosMil48{
     .ja = {"新しいゲーム", "新しいゲームを始めますか？今の盤面は消えます。", "922手・タイム 10:49",
            "スワイプで同じタイルを合体させて、2048を作ろう！", "クリア！"},
     .ko = {"새 게임", "새 게임을 시작할까요? 지금 보드는 사라져요.", "922번 이동, 시간 10:49",
-           "밀어서 같은 타일을 합치고 2048을 만들어 보세요!", "성공!"},
+           "밀어서 같은 타일을 합치고\n2048을 만들어 보세요!", "성공!"},
     .de = {"Neues Spiel", "Neues Spiel starten? Die laufende Partie geht verloren.", "922 Züge in 10:49",
            "Wische, um gleiche Steine zu verbinden, und erreiche 2048!", "Gewonnen!"},
     .ru = {"Новая игра", "Начать новую игру? Текущая партия будет потеряна.", "Ходов: 922, время: 10:49",
-           "Сдвигайте и объединяйте одинаковые плитки, чтобы получить 2048!", "Победа!"},
+           "Сдвигайте плитки, объединяйте одинаковые и получите 2048!", "Победа!"},
     .hi = {"नया खेल", "नया खेल शुरू करें? मौजूदा खेल मिट जाएगा।", "10:49 में 922 चालें",
            "स्वाइप करके एक जैसी टाइलें जोड़ें और 2048 बनाएँ!", "आप जीत गए!"},
     .in = {"Permainan baru", "Mulai permainan baru? Papan ini akan hilang.", "922 langkah dalam 10:49",

@@ -14,7 +14,7 @@ constexpr Rect panelFrame = Rect::around({}, {405, 424});
 constexpr Duration slideTime = 500ms;
 
 /// The screen height that the centred panel needs with the revealed code above it.
-constexpr float neededHeight = 660;
+constexpr float neededHeight = 680;
 
 } // namespace
 
@@ -70,10 +70,11 @@ void StatsPopup::addButton(int frame, std::string_view caption, float side, Call
 void StatsPopup::revealCode(std::string_view code) {
     constexpr float labelBottom = panelFrame.top - 70;
     constexpr float digitSide = 60;
-    reveal_
-        .add<Text>(language::secretCode::statsColumn[app_.lang()].revealLabel,
-                   shadowText(30, {.ink = ink::plainLight}))
-        .place(anchor::bottom, {0, labelBottom});
+    const std::string_view words = language::secretCode::statsColumn[app_.lang()].revealLabel;
+    Text& label = reveal_.add<Text>(words, shadowText(30, {.ink = ink::plainLight}));
+    label.place(anchor::bottom, {0, labelBottom});
+    addPlate(label.bounds().united(
+        Rect::around({0, labelBottom + digitSide / 2}, {digitSide * rules::codeLength, digitSide})));
 
     float x = -digitSide * (rules::codeLength - 1) / 2;
     for (const char digit : code) {
@@ -82,6 +83,18 @@ void StatsPopup::revealCode(std::string_view code) {
         x += digitSide;
     }
     reveal_.animate().to({.alpha = 1}, 300ms);
+}
+
+// Without it the dimmed digits of the board would show between those of the code.
+void StatsPopup::addPlate(const Rect& contents) {
+    constexpr Size margins{50, 8};
+    constexpr float cornerRadius = 18;
+    auto& plate = reveal_.add<RoundedRectangle>(
+        Size{contents.width() + margins.width, contents.height() + margins.height}, cornerRadius,
+        colorModule::textBrown);
+    plate.setStroke(colorModule::popup, 2);
+    plate.setPosition(contents.center());
+    plate.toBack();
 }
 
 } // namespace quarvel

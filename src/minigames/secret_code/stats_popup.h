@@ -30,6 +30,7 @@ private:
     /// `side` is -1 for the left of the centre and 1 for the right.
     void addButton(int frame, std::string_view caption, float side, Callback onGone);
     void revealCode(std::string_view code);
+    void addPlate(const Rect& contents);
 
     Application& app_;
     DimLayer& dimLayer_ = add<DimLayer>();
