@@ -293,6 +293,19 @@ TEST_F(Game2048Test, EverythingIsInSightAndClearOfTheGridOnALowScreen) {
     }
 }
 
+TEST_F(Game2048Test, OnANarrowScreenTheSoundButtonMakesWayForTheScoreAndTheGameOverTitle) {
+    game.setup.window = PixelSize{400, 960};
+    game.restart();
+    game.app().setLanguage(Language::russian);
+    enterWith(nearlyLost);
+    const Query soundButton = frame(soundSheet);
+    EXPECT_NEAR(game.find(soundButton).bounds.top, game.find(backButton).bounds.bottom + 15, 0.01);
+    swipe(left);
+    EXPECT_FALSE(game.sees(soundButton));
+    game.press(image("playNextLevelBttn4.png"));
+    EXPECT_TRUE(game.sees(soundButton));
+}
+
 TEST(PlayTime, ShowsHoursOnlyFromTheFirstOne) {
     EXPECT_EQ(formatPlayTime(59s), "00:59");
     EXPECT_EQ(formatPlayTime(3599s), "59:59");
