@@ -35,12 +35,14 @@ ScoreLabels::ScoreLabels(Stage& stage, const PlayLayout& layout)
     const float boardLeft = layout.centerX() - layout.grid.width() / 2;
     const float boardRight = layout.centerX() + layout.grid.width() / 2;
     const float bottom = layout.boardTop() - 10;
+    // A line has more room above and below its letters than a caption and its value need between them.
+    const float captionBottom = bottom - 0.8f * level_.height();
 
     level_.place(anchor::bottomLeft, {boardLeft + 15, bottom});
-    levelCaption_.place(anchor::bottomLeft, {boardLeft + 10, level_.bounds().top});
+    levelCaption_.place(anchor::bottomLeft, {boardLeft + 10, captionBottom});
     score_.setPosition({layout.centerX(), (layout.topBar.bottom + layout.boardTop()) / 2});
     best_.place(anchor::bottomRight, {boardRight - 15, bottom});
-    bestCaption_.place(anchor::bottomRight, {best_.x(), best_.bounds().top});
+    bestCaption_.place(anchor::bottomRight, {best_.x(), captionBottom});
 }
 
 void ScoreLabels::showLevel(rules::Mode mode, int levelNumber, const rules::Date& today) {
