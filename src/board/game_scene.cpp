@@ -3,7 +3,6 @@
 #include "app/application.h"
 #include "app/sheets.h"
 #include "app/store/reachability.h"
-#include "app/widgets/trophies.h"
 #include "platform/calendar.h"
 
 #include <utility>
@@ -177,12 +176,11 @@ bool GameScene::dealLevel(Build build) {
 void GameScene::showBoard() {
     const RunningLevel& level = state_.level;
     const Progress& progress = app_.myModule.progress;
-    const bool isDaily = level.mode() == rules::Mode::daily;
+    const GoalArt goalArt = description_.look.goalArt(level.mode());
     skin_ = app_.sceneVariables.numerosTile;
-    screen_.board.build(level.board(), {.skin = &numerosSheet(*skin_),
-                                        .goalFile = isDaily ? gemFile(progress.gemIndex) : ""});
+    screen_.board.build(level.board(), {.skin = &numerosSheet(*skin_), .goalFile = goalArt.tile});
 
-    screen_.topBar.goals.showFor(level.mode(), progress.gemIndex);
+    screen_.topBar.goals.show(goalArt);
     screen_.topBar.goals.setCount(level.board().goalCount());
     screen_.labels.showLevel(level.mode(), level.number(), app_.platform.calendar.today());
     screen_.labels.updateLanguage(app_.lang());

@@ -1,7 +1,6 @@
 #include "board/play_description.h"
 
 #include "app/application.h"
-#include "board/hud/win_banner.h"
 
 #include <fmt/core.h>
 
@@ -31,11 +30,9 @@ std::optional<rules::SavedBoard> writeRecord(const rules::Board& board, rules::M
 PlayDescription describeGame(Application& app) {
     return {
         .layout = PlayLayout::on(app.screen),
+        .look = gameLook(app),
         .dealLevel = [&app](rules::Mode mode, int levelNumber) { return dealLevel(app, mode, levelNumber); },
         .record = {.write = writeRecord, .read = rules::readSavedBoard},
-        .addWinSequence = [&app](Group& layer, const PlayLayout& layout) -> WinSequence& {
-            return layer.add<WinBanner>(app, layout);
-        },
         .manageTime = [&app](ClockState state) { app.myModule.playClock.manageTime(state); },
     };
 }

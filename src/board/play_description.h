@@ -2,8 +2,8 @@
 #pragma once
 
 #include "app/play_clock.h"
-#include "board/hud/win_sequence.h"
 #include "board/play_layout.h"
+#include "board/play_look.h"
 #include "rules/saved_board.h"
 
 #include <functional>
@@ -26,11 +26,10 @@ struct RecordFormat {
 
 struct PlayDescription {
     PlayLayout layout;
+    PlayLook look;
     /// The board that a level starts with. An error names the mode, the level's id and the reason.
     std::function<rules::Result<rules::Board>(rules::Mode mode, int levelNumber)> dealLevel;
     RecordFormat record;
-    /// Adds what celebrates a cleared board to the layer.
-    std::function<WinSequence&(Group& layer, const PlayLayout& layout)> addWinSequence;
     /// The play clock.
     std::function<void(ClockState)> manageTime;
 };

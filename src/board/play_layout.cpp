@@ -33,7 +33,7 @@ ItemRow threeItemsCentered(const PlayLayout& layout, float size) {
 ItemRow threeItemsBesideCalendar(const PlayLayout& layout, float size, float leftInset) {
     constexpr float narrowestGap = 30;
     const float right = layout.visible.right - leftInset;
-    const float gap = widestGap(narrowestGap, 3, size, right - layout.calendar.right - 80);
+    const float gap = widestGap(narrowestGap, 3, size, right - layout.calendar->right - 80);
     const float end = gap > narrowestGap ? right - gap : layout.visible.right - (leftInset == 0 ? 30 : 10);
     const float last = end - size / 2;
     return {size, {last - 2 * (size + gap), last - (size + gap), last}};
@@ -46,14 +46,26 @@ Rect boardFrameOf(const PlayLayout& layout) {
                             picture * (width / picture.width));
 }
 
+Rect boardPictureOf(const PlayLayout& layout) {
+    const float side = layout.boardFrame.width();
+    return {layout.centerX() - side / 2, layout.boardFrame.top - 2, layout.centerX() + side / 2,
+            layout.boardTop() - 10 + side};
+}
+
 } // namespace
 
 PlayLayout PlayLayout::on(const ScreenMetrics& screen) {
-    PlayLayout layout{.isCompact = screen.isLandscape(),
+    return on(
+        screen,
+        {.isCompact = screen.isLandscape(), .area = layoutArea(screen), .topBar = headerBounds(screen)});
+}
+
+PlayLayout PlayLayout::on(const ScreenMetrics& screen, const LayoutBasis& basis) {
+    PlayLayout layout{.isCompact = basis.isCompact,
                       .visible = screen.visible,
-                      .area = layoutArea(screen),
+                      .area = basis.area,
                       .margin = sideMargin(screen),
-                      .topBar = headerBounds(screen)};
+                      .topBar = basis.topBar};
 
     const float barBottom = screen.visible.bottom - screen.insets.bottom;
     const float barTop = barBottom - layout.pick(114.0f, layout.topBar.height());
@@ -69,6 +81,7 @@ PlayLayout PlayLayout::on(const ScreenMetrics& screen) {
     layout.boardWindow = {left, layout.topBar.bottom + layout.pick(100, 55), left + screen.visible.width(),
                           barTop - 3};
     layout.boardFrame = boardFrameOf(layout);
+    layout.boardPicture = boardPictureOf(layout);
 
     const ItemRow five = fiveItems(layout);
     layout.items[rules::Mode::classic] = threeItemsCentered(layout, five.buttonSize);

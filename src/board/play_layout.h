@@ -22,9 +22,18 @@ struct ItemRow {
     std::array<std::optional<float>, allItems.size()> x;
 };
 
+/// What the rest of a layout follows from.
+struct LayoutBasis {
+    bool isCompact = false;
+    Rect area;
+    Rect topBar;
+};
+
 /// In stage coordinates. The pieces of the scene take their sizes from here, never from the screen's shape.
 struct PlayLayout {
+    /// The layout that suits the screen's shape.
     static PlayLayout on(const ScreenMetrics& screen);
+    static PlayLayout on(const ScreenMetrics& screen, const LayoutBasis& basis);
 
     /// The one of two measures that this layout uses.
     template <typename T>
@@ -46,13 +55,18 @@ struct PlayLayout {
 
     Rect topBar;
     Rect bottomBar;
-    Rect calendar;
+    /// The icon beside the daily challenge's items.
+    std::optional<Rect> calendar;
     BoardGrid grid;
     /// The board's scroll view.
     Rect boardWindow;
     /// The picture behind the board, which reaches beyond the bottom of the screen.
     Rect boardFrame;
+    /// What is pictured of a lost board.
+    Rect boardPicture;
     rules::PerMode<ItemRow> items;
+    /// How far a badge sits above its place on the button's shoulder.
+    float badgeLift = 3;
 };
 
 } // namespace quarvel

@@ -12,16 +12,17 @@ Image& addPicture(Group& view, std::string_view file, const Rect& bounds) {
 } // namespace
 
 PlayScreen::PlayScreen(Application& app, Group& view, const PlayDescription& description)
-    : layout(description.layout), topBar(view.add<TopBar>(app, layout)),
-      labels(view.add<ScoreLabels>(layout)),
-      boardFrame(addPicture(view, "assets/img/marcoBig.png", layout.boardFrame)),
-      firstLevelTip(view.add<FirstLevelTip>(layout)),
+    : layout(description.layout), look(description.look),
+      topBar(view.add<TopBar>(app, layout, look.goalPlate)), labels(view.add<ScoreLabels>(layout)),
+      boardFrame(view.add<Group>()), firstLevelTip(view.add<FirstLevelTip>(layout, look.firstLevelTip)),
       board(view.add<BoardView>(layout.boardWindow, layout.grid)), flights(view.add<Group>()),
       guide(view.add<DiagonalGuide>(board)), pointsBadges(view.add<Group>()),
       bottomBar(addPicture(view, "assets/img/tableBttn.png", layout.bottomBar)),
       comboBadges(view.add<Group>()), itemBar(view.add<ItemBar>(app, layout)),
       settingsDim(view.add<DimLayer>()), notice(view.add<OutOfMovesNotice>(layout)),
-      winSequence(description.addWinSequence(view, layout)) {}
+      winSequence(look.addWinSequence(view, layout)) {
+    look.addBoardFrame(boardFrame, layout);
+}
 
 void PlayScreen::clearEffects() const {
     flights.clear();

@@ -21,10 +21,11 @@ struct PlayScreen {
     void clearEffects() const;
 
     const PlayLayout& layout;
+    const PlayLook& look;
 
     TopBar& topBar;
     ScoreLabels& labels;
-    Image& boardFrame;
+    Group& boardFrame;
     FirstLevelTip& firstLevelTip;
     BoardView& board;
     /// Goals on their way to the counter, and their bursts.

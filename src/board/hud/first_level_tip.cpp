@@ -5,19 +5,9 @@
 #include "app/widgets/shadow_text.h"
 
 namespace quarvel {
-namespace {
 
-bool isNewPlayer(const Application& app) {
-    constexpr rules::Mode classic = rules::Mode::classic;
-    const Progress& progress = app.myModule.progress;
-    return app.myModule.mode == classic && progress.lastLevel[classic] == 1 &&
-           progress.bestScore[classic] == 0 && progress.score[classic] == 0 &&
-           app.sceneVariables.countAppOpen <= 1;
-}
-
-} // namespace
-
-FirstLevelTip::FirstLevelTip(Stage& stage, const PlayLayout& layout) : Group(stage) {
+FirstLevelTip::FirstLevelTip(Stage& stage, const PlayLayout& layout, const TipRule& rule)
+    : Group(stage), rule_(rule) {
     const float top = layout.boardTop() + 4 * layout.grid.tileSize;
     const Lettering lettering{.ink = ink::plainDark,
                               .wrapWidth = layout.pick(0.85f * layout.area.width(), 275.0f)};
@@ -27,7 +17,7 @@ FirstLevelTip::FirstLevelTip(Stage& stage, const PlayLayout& layout) : Group(sta
 }
 
 void FirstLevelTip::refresh(const Application& app) {
-    if (!isNewPlayer(app))
+    if (!rule_.isWanted(app))
         discard();
     else if (text_)
         text_->setText(tutorialmodule::Nobooster[app.lang()]);
@@ -35,7 +25,7 @@ void FirstLevelTip::refresh(const Application& app) {
 
 void FirstLevelTip::fadeOut() {
     if (text_ && !fading_.isRunning())
-        fading_ = text_->animate().to({.alpha = 0}, 300ms).thenRemove();
+        fading_ = text_->animate().to({.alpha = 0}, rule_.fadeTime).thenRemove();
 }
 
 } // namespace quarvel

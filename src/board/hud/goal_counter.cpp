@@ -6,18 +6,17 @@
 namespace quarvel {
 namespace {
 
-constexpr std::string_view basketFile = "assets/img/cesta.png";
-
 Size scaled(Size size, const PlayLayout& layout) {
     return size * layout.pick(1.0f, 0.6f);
 }
 
 } // namespace
 
-GoalCounter::GoalCounter(Stage& stage, const PlayLayout& layout, float left, float right)
-    : Group(stage), plate_(add<Image>("assets/img/backGem.png", scaled({137, 66}, layout))),
+GoalCounter::GoalCounter(Stage& stage, const PlayLayout& layout, const GoalPlate& plate, float left,
+                         float right)
+    : Group(stage), plate_(add<Image>(plate.file, scaled(plate.size, layout))),
       myGemBorder_(add<Image>(gemRingFile(1), scaled({46, 46}, layout))),
-      myGem_(add<Image>(basketFile, scaled({40, 40}, layout))),
+      myGem_(add<Image>(gemFile(1), scaled({40, 40}, layout))),
       countText_(add<Text>("0", shadowText(layout.pick(27, 16), {.ink = ink::plainLight}))) {
     const float y = layout.topBar.center().y;
     const float restingX = left + 22 + plate_.width() / 2;
@@ -25,17 +24,18 @@ GoalCounter::GoalCounter(Stage& stage, const PlayLayout& layout, float left, flo
     plate_.setPosition({fits ? restingX : (left + right) / 2, y});
     plate_.setAlpha(0.7f);
 
-    myGem_.setPosition({plate_.bounds().left + layout.pick(23, 16) + myGem_.width() / 2, y});
+    myGem_.setPosition({plate_.bounds().left + layout.pick(plate.inset, 16.0f) + myGem_.width() / 2, y});
     myGemBorder_.setPosition(myGem_.position());
     countText_.place(anchor::left, {myGem_.bounds().right + 10, y});
 }
 
-void GoalCounter::showFor(rules::Mode mode, int gemIndex) {
-    const bool isDaily = mode == rules::Mode::daily;
-    setVisible(mode != rules::Mode::classic);
-    myGem_.setFile(isDaily ? gemFile(gemIndex) : std::string(basketFile));
-    myGemBorder_.setFile(gemRingFile(gemIndex));
-    myGemBorder_.setVisible(isDaily);
+void GoalCounter::show(const GoalArt& art) {
+    setVisible(!art.counter.empty());
+    if (isVisible())
+        myGem_.setFile(art.counter);
+    myGemBorder_.setVisible(!art.ring.empty());
+    if (myGemBorder_.isVisible())
+        myGemBorder_.setFile(art.ring);
 }
 
 void GoalCounter::setCount(int count) {

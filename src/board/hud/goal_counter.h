@@ -6,16 +6,36 @@
 #include "engine/image.h"
 #include "engine/text.h"
 
+#include <string>
+#include <string_view>
+
 namespace quarvel {
+
+/// The measures are those of the regular layout.
+struct GoalPlate {
+    std::string_view file;
+    Size size;
+    /// From its left end to the goal's picture.
+    float inset = 0;
+};
+
+/// The files that a mode's goals are drawn with.
+struct GoalArt {
+    /// On the board; when empty, each goal is the fruit of its letter.
+    std::string tile;
+    /// On the counter; when empty, the mode has no counter.
+    std::string counter;
+    /// Behind the counter's picture; may be empty.
+    std::string ring;
+};
 
 /// Lies at the origin.
 class GoalCounter : public Group {
 public:
     /// The plate goes on the top bar, between `left` and `right`.
-    GoalCounter(Stage& stage, const PlayLayout& layout, float left, float right);
+    GoalCounter(Stage& stage, const PlayLayout& layout, const GoalPlate& plate, float left, float right);
 
-    /// A basket in Dynamic, the gem in its ring in Daily, and nothing at all in Classic.
-    void showFor(rules::Mode mode, int gemIndex);
+    void show(const GoalArt& art);
     void setCount(int count);
     void countDown() { setCount(count_ - 1); }
 

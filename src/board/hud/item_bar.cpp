@@ -19,12 +19,12 @@ TextStyle instructionStyle(const PlayLayout& layout) {
 } // namespace
 
 ItemBar::ItemBar(Application& app, const PlayLayout& layout)
-    : Group(app.stage), app_(app), layout_(layout),
-      myCalendar_(add<Image>("assets/img/calendarito.png", layout.calendar.size())), buttonBar_(add<Group>()),
+    : Group(app.stage), app_(app), layout_(layout), myCalendar_(add<Group>()), buttonBar_(add<Group>()),
       toolBar_(add<Group>()), instructions_(toolBar_.add<Text>("", instructionStyle(layout))),
       closeBarBttn_(toolBar_.add<TouchButton>(app, globalSheet, GlobalFrame::closeItemBar,
                                               Size::square(layout.pick(50, 35)))) {
-    myCalendar_.setPosition(layout.calendar.center());
+    if (const std::optional<Rect>& place = layout.calendar)
+        myCalendar_.add<Image>("assets/img/calendarito.png", place->size()).setPosition(place->center());
     for (const Item item : allItems)
         buttons_.push_back(&buttonBar_.add<ItemButton>(app, item));
 

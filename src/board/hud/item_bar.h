@@ -37,7 +37,7 @@ private:
 
     Application& app_;
     const PlayLayout& layout_;
-    Image& myCalendar_;
+    Group& myCalendar_;
     Group& buttonBar_;
     Group& toolBar_;
     Text& instructions_;

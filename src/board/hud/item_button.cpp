@@ -37,7 +37,7 @@ void ItemButton::arrange(Vec2 center, float side, const PlayLayout& layout) {
     setSize(Size::square(side));
     face().setSize(size());
     myItems_.setSize(Size::square(layout.pick(30, 17)));
-    myItems_.setPosition({side / 2 - layout.pick(8, 0), -0.23f * side - 3});
+    myItems_.setPosition({side / 2 - layout.pick(8, 0), -0.23f * side - layout.badgeLift});
 }
 
 void ItemButton::setPressed(bool isPressed) {

@@ -21,10 +21,10 @@ TouchButton& addHelpButton(HeaderBar& header, const TouchButton& skins) {
 
 } // namespace
 
-TopBar::TopBar(Application& app, const PlayLayout& layout)
+TopBar::TopBar(Application& app, const PlayLayout& layout, const GoalPlate& plate)
     : Group(app.stage), header(addHeader(*this, app, layout)),
       settings(header.addLeftButton(GlobalFrame::gameSettings)),
       skins(header.addRightButton(GlobalFrame::skins)), help(addHelpButton(header, skins)),
-      goals(add<GoalCounter>(layout, settings.bounds().right, help.bounds().left)) {}
+      goals(add<GoalCounter>(layout, plate, settings.bounds().right, help.bounds().left)) {}
 
 } // namespace quarvel

@@ -7,7 +7,7 @@
 namespace quarvel {
 
 struct TopBar : Group {
-    TopBar(Application& app, const PlayLayout& layout);
+    TopBar(Application& app, const PlayLayout& layout, const GoalPlate& plate);
 
     HeaderBar& header;
     TouchButton& settings;

@@ -49,14 +49,9 @@ void LevelEnding::celebrate() {
 }
 
 PicturePtr LevelEnding::captureBoard() const {
-    const PlayLayout& layout = play_.screen.layout;
-    const float side = layout.boardFrame.width();
-    const Rect area{layout.centerX() - side / 2, layout.boardFrame.top - 2, layout.centerX() + side / 2,
-                    layout.boardTop() - 10 + side};
-
     Application& app = play_.app;
     play_.screen.pointsBadges.setVisible(false);
-    Bitmap bitmap = app.stage.capture(area);
+    Bitmap bitmap = app.stage.capture(play_.screen.layout.boardPicture);
     play_.screen.pointsBadges.setVisible(true);
     if (!app.build.isWeb())
         app.myModule.saves.writeFile(Folder::temporary, "capture.png", encodePng(bitmap));

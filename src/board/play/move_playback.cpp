@@ -114,8 +114,8 @@ void MovePlayback::handOver(const Turn& turn) {
     }
     play_.screen.guide.suspend();
     const Collapse collapse = play_.screen.board.destroyRows(turn.move.rowsToDestroy);
-    if (collapse.slides)
-        play_.state.after(300ms, [this] { play_.app.audioModule.play(Sound::lineUp); });
+    if (const std::optional<Sound> sound = play_.screen.look.slideSound; sound && collapse.slides)
+        play_.state.after(300ms, [this, sound] { play_.app.audioModule.play(*sound); });
     play_.state.after(collapse.settleTime, [this, outcome = turn.outcome] {
         if (outcome != LevelOutcome::won)
             play_.screen.guide.resumeOnFewerRows(play_.screen.board.fitBoardScroll());

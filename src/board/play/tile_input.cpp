@@ -32,7 +32,7 @@ void TileInput::touchSecond(rules::TileIndex first, rules::TileIndex second) {
 }
 
 void TileInput::select(rules::TileIndex index) {
-    play_.app.audioModule.play(Sound::tapTile);
+    play_.app.audioModule.play(play_.screen.look.selectSound);
     play_.marks.select(index);
     play_.screen.board.tile(index).bounce();
 }
