@@ -36,3 +36,8 @@ need_game() {
         fonts-roboto-unhinted fonts-noto-cjk fonts-noto-color-emoji xdg-utils
     need_npm
 }
+
+# need_web: installs what it takes to build and serve the site. Emscripten brings Node.js along.
+need_web() {
+    need_debian cmake ninja-build emscripten node-acorn libfmt-dev nlohmann-json3-dev libstb-dev
+}

@@ -20,6 +20,8 @@ inline constexpr int framesPerSecond = 60;
 
 /// The font of every text of the game.
 inline constexpr std::string_view fontApp = "Nunito-ExtraBold";
+/// The file of the font that web builds draw every text with.
+inline constexpr std::string_view bitmapFont = "bitmapFont/Nunito.fnt";
 /// The font of the developer tools.
 inline constexpr std::string_view fontApp2 = "FredokaOne-Regular";
 

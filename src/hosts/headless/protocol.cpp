@@ -114,7 +114,7 @@ Json shot(Driver& driver, const std::string& file) {
     return error ? failure(error->message) : done();
 }
 
-template <void (NativeGame::*event)()>
+template <void (HostedGame::*event)()>
 Json lifeCycle(Driver& driver, const std::string& /*argument*/) {
     (driver.game().*event)();
     return done();
@@ -135,9 +135,9 @@ constexpr Command commands[] = {
     {"tap", " X Y", touch<TouchPhase::began, TouchPhase::ended>},
     {"key", " NAME", key},
     {"answer", " LABEL", answer},
-    {"suspend", "", lifeCycle<&NativeGame::suspend>},
-    {"resume", "", lifeCycle<&NativeGame::resume>},
-    {"exit", "", lifeCycle<&NativeGame::exit>},
+    {"suspend", "", lifeCycle<&HostedGame::suspend>},
+    {"resume", "", lifeCycle<&HostedGame::resume>},
+    {"exit", "", lifeCycle<&HostedGame::exit>},
     {"shot", " FILE", shot},
     {"stage", "", stage},
 };

@@ -20,11 +20,10 @@ std::optional<rules::Error> checkFirstScene(const std::string& name, const std::
 }
 
 rules::Result<std::unique_ptr<Typesetter>> openBitmapFont(const Files& files) {
-    constexpr std::string_view name = "bitmapFont/Nunito.fnt";
-    const auto contents = files.read(Folder::resource, name);
+    const auto contents = files.read(Folder::resource, config::bitmapFont);
     if (!contents)
         return rules::Error{contents.error()};
-    auto font = BitmapTypesetter::parse(*contents, name);
+    auto font = BitmapTypesetter::parse(*contents, config::bitmapFont);
     if (!font)
         return rules::Error{font.error()};
     return {std::make_unique<BitmapTypesetter>(std::move(*font))};

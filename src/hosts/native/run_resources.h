@@ -5,6 +5,7 @@
 #include "engine/typesetter.h"
 #include "hosts/native/native_files.h"
 #include "hosts/native/options.h"
+#include "hosts/sqlite/sqlite_databases.h"
 
 #include <memory>
 #include <vector>
@@ -16,6 +17,7 @@ struct RunResources {
     /// A web build's is the bitmap font, as in the browser.
     std::unique_ptr<Typesetter> typesetter;
     std::vector<SceneEntry> scenes;
+    SqliteDatabases databases;
 
     /// Also makes the data folder, and refuses a first scene that is not among `scenes`.
     static rules::Result<RunResources> open(const Options& options, std::vector<SceneEntry> scenes);
