@@ -12,11 +12,18 @@ const scripts = { poki: PokiPortal };
  */
 export function openPortal(key, loop, speaker) {
   const script = new (scripts[key] ?? NonePortal)(speaker);
-  const lasting = (callback) => (...values) => loop.run(() => callback.call(values));
-  const untilAdIsOver = (callback) => (answer) => {
-    if (callback.isDeleted()) return;
-    lasting(callback)(answer);
-    if (typeof answer !== 'boolean') callback.delete();
+  // A callback is only lent for the length of the operation, so it is cloned.
+  const lasting = (lent) => {
+    const callback = lent.clone();
+    return (...values) => loop.run(() => callback.call(values));
+  };
+  const untilAdIsOver = (lent) => {
+    const callback = lent.clone();
+    return (answer) => {
+      if (callback.isDeleted()) return;
+      loop.run(() => callback.call([answer]));
+      if (typeof answer !== 'boolean') callback.delete();
+    };
   };
   return {
     init: (callback) => script.init(lasting(callback)),
