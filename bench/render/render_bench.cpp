@@ -37,7 +37,7 @@ void frame(benchmark::State& state) {
         benchmark::DoNotOptimize(driver.picture());
 }
 
-BENCHMARK(frame)->Arg(0)->Arg(38)->Arg(62)->MeasureProcessCPUTime()->UseRealTime()->Unit(
+BENCHMARK(frame)->Arg(0)->Arg(38)->Arg(62)->Arg(70)->MeasureProcessCPUTime()->UseRealTime()->Unit(
     benchmark::kMillisecond);
 
 } // namespace

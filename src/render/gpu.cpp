@@ -99,11 +99,16 @@ void Gpu::draw(const Batch& batch) {
 
 void Gpu::copy(const Texture& source, const Rect& uv, const Texture& target) {
     const Rect whole = Rect::fromCorner({}, target.size().toSize());
-    setTarget(&target, {target.size(), whole, whole});
+    // Mesa's software rasteriser stalls whenever it is given a texture that has been drawn on, which would
+    // be once for every tile of a board. So the drawing is done on another, and copied.
+    const Texture scratch(target.size());
+    setTarget(&scratch, {target.size(), whole, whole});
     // Upside down, so that the rows keep their order.
     const auto quad = quadVertices(whole, {uv.left, uv.bottom, uv.right, uv.top});
     setVertices(quad);
     draw({.texture = &source, .isOpaque = true, .clip = whole, .vertexCount = quad.size()});
+    glBindTexture(GL_TEXTURE_2D, target.name());
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, target.size().width, target.size().height);
 }
 
 Bitmap Gpu::read() const {
