@@ -13,11 +13,14 @@ GameScene::GameScene(Application& app) : GameScene(app, describeGame(app)) {}
 
 GameScene::GameScene(Application& app, PlayDescription description)
     : Scene(app.stage), app_(app), description_(std::move(description)), screen_(app, *this, description_),
-      state_(app, app.stage.timeline()), marks_(screen_.board), store_(app, description_.record),
-      ending_(play_, {.pauseClock = [this] { manageTime(ClockState::pause); },
+      state_(app, description_.level, app.stage.timeline()), marks_(screen_.board),
+      store_(app, description_.record),
+      ending_(play_, {.onEnded = [this] { description_.keepTime(PlayEvent::levelEnded); },
                       .nextLevel = [this] { createPuzzle(Build::next); },
                       .restart = [this] { createPuzzle(Build::restart); }}),
-      settings_(add<SettingsPanel>(app, screen_.settingsDim, SettingsOptions{.pause = pauseActions()})) {
+      settings_(add<SettingsPanel>(
+          app, screen_.settingsDim,
+          SettingsOptions{.pause = pauseActions(), .offeredLanguages = description_.offeredLanguages})) {
     wireTopBar();
     screen_.board.tileTouched().listen(*this, [this](rules::TileIndex index) { tileInput_.touch(index); });
     app.languageChanged.listen(*this, [this](Language) { updateLanguage(); });
@@ -28,7 +31,7 @@ void GameScene::saveBoard() {
 }
 
 void GameScene::manageTime(ClockState state) {
-    description_.manageTime(state);
+    description_.keepTime(state == ClockState::pause ? PlayEvent::paused : PlayEvent::resumed);
 }
 
 void GameScene::willShow() {
@@ -37,7 +40,7 @@ void GameScene::willShow() {
         app_.sceneVariables.primeraVez = false;
         createPuzzle(Build::entry);
     } else {
-        app_.myModule.siteAPI.gameplayStart();
+        play_.portal.gameplayStart();
         showRate();
         app_.adsModule.showBanner();
     }
@@ -45,7 +48,7 @@ void GameScene::willShow() {
 }
 
 void GameScene::didShow() {
-    manageTime(ClockState::resume);
+    description_.keepTime(PlayEvent::shown);
     isShown_ = true;
     if (std::exchange(isSearchDue_, false))
         search_.conclude(state_.level.outcome());
@@ -55,7 +58,7 @@ void GameScene::didShow() {
 // out.
 void GameScene::willHide() {
     screen_.firstLevelTip.discard();
-    manageTime(ClockState::pause);
+    description_.keepTime(PlayEvent::hidden);
     app_.myModule.highScores.save();
     saveBoard();
 }
@@ -63,21 +66,38 @@ void GameScene::willHide() {
 void GameScene::didHide() {
     isShown_ = false;
     app_.adsModule.hideBanner();
-    app_.myModule.siteAPI.gameplayStop();
+    play_.portal.gameplayStop();
 }
 
 void GameScene::onBackListener() {
-    if (!isShown_ || itemTip_.isActive() || state_.level.outcome() == LevelOutcome::lost)
+    if (!isShown_ || !takesBackKey() || app_.myModule.clearPopup() || settings_.closeTopmost())
         return;
-    if (!app_.myModule.clearPopup() && !settings_.closeTopmost() && canStepOut())
+    if (state_.level.outcome() != LevelOutcome::won && !app_.myModule.messageBoxes.isAnyOpen())
         settings_.open();
+}
+
+void GameScene::openBoard(Build build, bool isRestored) {
+    isSearchDue_ = isRestored;
+    if (isRestored)
+        state_.level.bookLossIfStuck();
+    else if (build != Build::restart)
+        itemTip_.offer();
+}
+
+bool GameScene::takesBackKey() const {
+    return !itemTip_.isActive() && state_.level.outcome() != LevelOutcome::lost;
+}
+
+void GameScene::wordLabels() {
+    screen_.labels.wordLevel(app_.lang());
+    screen_.labels.wordBest(app_.lang());
 }
 
 PauseActions GameScene::pauseActions() {
     return {.onPaused = [this] { manageTime(ClockState::pause); },
             .onResumed =
                 [this] {
-                    app_.myModule.siteAPI.gameplayStart();
+                    play_.portal.gameplayStart();
                     manageTime(ClockState::resume);
                 },
             .onRestartChosen =
@@ -99,7 +119,7 @@ void GameScene::wireTopBar() {
                        });
     };
     wire(screen_.topBar.settings, Sound::tapBttn2, 300ms, [this] {
-        app_.myModule.siteAPI.gameplayStop();
+        play_.portal.gameplayStop();
         settings_.open();
     });
     wire(screen_.topBar.skins, Sound::tapBttn1, 500ms,
@@ -143,7 +163,6 @@ void GameScene::createPuzzle(Build build) {
     if (isRestored)
         state_.level.restore(*std::move(saved));
     const bool isBuilt = isRestored || dealLevel(build);
-    isSearchDue_ = isRestored;
     showBoard();
     if (!isBuilt)
         return;
@@ -152,20 +171,16 @@ void GameScene::createPuzzle(Build build) {
     if (isBreakInPlay)
         markBreakInPlay();
     else
-        app_.myModule.siteAPI.gameplayStart();
-    if (!isRestored && build != Build::restart)
-        itemTip_.offer();
-    manageTime(ClockState::resume);
+        play_.portal.gameplayStart();
+    openBoard(build, isRestored);
+    description_.keepTime(PlayEvent::boardBuilt);
 }
 
 bool GameScene::dealLevel(Build build) {
     const rules::Mode mode = app_.myModule.mode;
     const rules::Result<rules::Board> board =
-        description_.dealLevel(mode, app_.myModule.progress.lastLevel[mode]);
-    if (build == Build::restart)
-        state_.level.beginAgain(board.valueOr({}));
-    else
-        state_.level.begin(board.valueOr({}));
+        description_.level.deal(mode, app_.myModule.progress.lastLevel[mode]);
+    state_.level.begin(board.valueOr({}), build);
     if (board)
         return true;
     app_.print("Cannot read the level of " + board.error());
@@ -183,7 +198,7 @@ void GameScene::showBoard() {
     screen_.topBar.goals.show(goalArt);
     screen_.topBar.goals.setCount(level.board().goalCount());
     screen_.labels.showLevel(level.mode(), level.number(), app_.platform.calendar.today());
-    screen_.labels.updateLanguage(app_.lang());
+    screen_.labels.wordLevel(app_.lang());
     screen_.labels.setScore(level.score());
     screen_.labels.setBest(progress.bestScore[level.mode()]);
     screen_.itemBar.hideSwapBombModes();
@@ -193,8 +208,8 @@ void GameScene::showBoard() {
 
 // Between two boards comes an ad where there can be one, and otherwise the request for a rating.
 void GameScene::markBreakInPlay() {
-    if (app_.myModule.siteAPI.hasAds())
-        app_.myModule.siteAPI.loadInterstitial(false);
+    if (play_.portal.hasAds())
+        play_.portal.loadInterstitial(false);
     else if (!app_.build.isWeb() && isReachable(app_) != false && app_.adsModule.provider())
         app_.adsModule.loadInterstitial();
     else
@@ -202,12 +217,12 @@ void GameScene::markBreakInPlay() {
 }
 
 void GameScene::showRate() {
-    app_.myModule.rating.showRate(state_.level.number());
+    description_.showRate(state_.level.number());
 }
 
 void GameScene::updateLanguage() {
     screen_.firstLevelTip.refresh(app_);
-    screen_.labels.updateLanguage(app_.lang());
+    wordLabels();
     screen_.itemBar.updateLanguage(app_.lang());
     screen_.notice.updateLanguage(app_.lang());
 }

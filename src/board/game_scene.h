@@ -25,13 +25,16 @@ public:
     void didHide() override;
     void onBackListener() override;
 
-private:
-    enum class Build {
-        entry, ///< The mode's saved board, or else its current level.
-        next,
-        restart,
-    };
+protected:
+    const PlayContext& play() const { return play_; }
 
+    /// The first thing that happens on a board that has been built.
+    virtual void openBoard(Build build, bool isRestored);
+    virtual bool takesBackKey() const;
+    /// Puts the line above the board into the current language.
+    virtual void wordLabels();
+
+private:
     PauseActions pauseActions();
     void wireTopBar();
     /// Whether the player may turn away from the board, to the settings or to another scene.
@@ -52,7 +55,7 @@ private:
     PlayScreen screen_;
     PlayState state_;
     TileMarks marks_;
-    const PlayContext play_{app_, screen_, state_, marks_};
+    const PlayContext play_{app_, screen_, state_, marks_, description_.portal};
 
     BoardStore store_;
     ItemTipCue itemTip_{play_};
@@ -60,7 +63,7 @@ private:
     MoveSearch search_{play_, ending_};
     MovePlayback playback_{play_, search_, ending_, itemTip_};
     TileInput tileInput_{play_, playback_};
-    ItemActions itemActions_{play_, playback_, search_};
+    ItemActions itemActions_{play_, description_.items, playback_, search_};
     SettingsPanel& settings_;
 
     /// The tile skin that the board was built with; nothing before the first build.

@@ -2,12 +2,17 @@
 #pragma once
 
 #include "app/play_clock.h"
+#include "app/portal/gameplay_portal.h"
+#include "app/texts/localized.h"
+#include "board/play/item_rules.h"
+#include "board/play/level_rules.h"
 #include "board/play_layout.h"
 #include "board/play_look.h"
 #include "rules/saved_board.h"
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace quarvel {
@@ -24,14 +29,31 @@ struct RecordFormat {
     std::function<rules::Result<std::optional<rules::SavedBoard>>(std::string_view json)> read;
 };
 
+/// The moments at which play starts or stops.
+enum class PlayEvent {
+    shown,
+    hidden,
+    boardBuilt,
+    levelEnded,
+    paused, ///< By the settings panel, an ad or the system.
+    resumed,
+};
+
+ClockState clockStateAfter(PlayEvent event);
+
 struct PlayDescription {
     PlayLayout layout;
     PlayLook look;
-    /// The board that a level starts with. An error names the mode, the level's id and the reason.
-    std::function<rules::Result<rules::Board>(rules::Mode mode, int levelNumber)> dealLevel;
+    LevelRules level;
+    ItemRules items;
     RecordFormat record;
+    /// Those of the settings panel.
+    std::span<const Language> offeredLanguages = languages;
     /// The play clock.
-    std::function<void(ClockState)> manageTime;
+    std::function<void(PlayEvent event)> keepTime;
+    /// Asks for a rating, if one is due.
+    std::function<void(int levelNumber)> showRate;
+    std::reference_wrapper<GameplayPortal> portal;
 };
 
 /// The pieces of the scene `game`.

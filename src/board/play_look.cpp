@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/widgets/trophies.h"
 #include "board/hud/win_banner.h"
+#include "board/overlays/star_bursts.h"
 
 namespace quarvel {
 namespace {
@@ -13,6 +14,12 @@ GoalArt goalArt(rules::Mode mode, int gemIndex) {
     if (mode == rules::Mode::dynamic)
         return {.counter = "assets/img/cesta.png"};
     return {};
+}
+
+rules::PerMode<CollectionStyle> collectionStyles() {
+    auto styles = rules::PerMode<CollectionStyle>::filled({.burst = popupModule::starFruitAnim});
+    styles[rules::Mode::daily] = {.rotates = true, .burst = popupModule::starDiamondAnimation};
+    return styles;
 }
 
 void addBoardFrame(Group& layer, const PlayLayout& layout) {
@@ -34,6 +41,7 @@ PlayLook gameLook(Application& app) {
     return {
         .goalPlate = {.file = "assets/img/backGem.png", .size = {137, 66}, .inset = 23},
         .goalArt = [&app](rules::Mode mode) { return goalArt(mode, app.myModule.progress.gemIndex); },
+        .collection = collectionStyles(),
         .addBoardFrame = addBoardFrame,
         .addWinSequence = [&app](Group& layer, const PlayLayout& layout) -> WinSequence& {
             return layer.add<WinBanner>(app, layout, "assets/img/playNextLevelBttn4.png");

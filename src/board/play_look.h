@@ -5,6 +5,7 @@
 #include "board/hud/first_level_tip.h"
 #include "board/hud/goal_counter.h"
 #include "board/hud/win_sequence.h"
+#include "board/play/collection_style.h"
 
 #include <functional>
 #include <optional>
@@ -15,6 +16,7 @@ struct PlayLook {
     GoalPlate goalPlate;
     /// Asked for each new board.
     std::function<GoalArt(rules::Mode mode)> goalArt;
+    rules::PerMode<CollectionStyle> collection;
     /// Adds what lies behind the board to the layer.
     std::function<void(Group& layer, const PlayLayout& layout)> addBoardFrame;
     /// Adds what celebrates a cleared board to the layer.

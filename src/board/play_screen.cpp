@@ -18,7 +18,7 @@ PlayScreen::PlayScreen(Application& app, Group& view, const PlayDescription& des
       board(view.add<BoardView>(layout.boardWindow, layout.grid)), flights(view.add<Group>()),
       guide(view.add<DiagonalGuide>(board)), pointsBadges(view.add<Group>()),
       bottomBar(addPicture(view, "assets/img/tableBttn.png", layout.bottomBar)),
-      comboBadges(view.add<Group>()), itemBar(view.add<ItemBar>(app, layout)),
+      comboBadges(view.add<Group>()), itemBar(view.add<ItemBar>(app, layout, description.level.itemSupply)),
       settingsDim(view.add<DimLayer>()), notice(view.add<OutOfMovesNotice>(layout)),
       winSequence(look.addWinSequence(view, layout)) {
     look.addBoardFrame(boardFrame, layout);

@@ -1,6 +1,7 @@
 // The game's one door to the web portal.
 #pragma once
 
+#include "app/portal/gameplay_portal.h"
 #include "engine/scope.h"
 #include "platform/portal.h"
 
@@ -11,21 +12,19 @@ namespace quarvel {
 class Application;
 
 /// Only the portal "poki" has ads and wants play signals; on every other build those calls do nothing.
-class SiteApi {
+class SiteApi final : public GameplayPortal {
 public:
     explicit SiteApi(Application& app);
 
     /// The adapter itself: outside web builds a stub that only warns.
     Portal& portal() const;
 
-    /// Asks for an ad, with the spinner while it shows. Nobody waits for it.
-    void loadInterstitial(bool resumesPlay = true);
+    bool hasAds() const override;
+    void loadInterstitial(bool resumesPlay = true) override;
+    void gameplayStart() override;
+    void gameplayStop() override;
     /// Scenes use requestRewardedVideo(). This ends in `getReward` or `errorAlCargarVideo` of the ads facade.
     void loadRewardedVideo();
-    void gameplayStart();
-    void gameplayStop();
-
-    bool hasAds() const;
 
     /// "A rewarded video has been shown" in this run.
     bool yaSeMostroRewarded = false;

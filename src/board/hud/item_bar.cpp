@@ -18,9 +18,10 @@ TextStyle instructionStyle(const PlayLayout& layout) {
 
 } // namespace
 
-ItemBar::ItemBar(Application& app, const PlayLayout& layout)
-    : Group(app.stage), app_(app), layout_(layout), myCalendar_(add<Group>()), buttonBar_(add<Group>()),
-      toolBar_(add<Group>()), instructions_(toolBar_.add<Text>("", instructionStyle(layout))),
+ItemBar::ItemBar(Application& app, const PlayLayout& layout, ItemSupply supply)
+    : Group(app.stage), app_(app), layout_(layout), supply_(supply), myCalendar_(add<Group>()),
+      buttonBar_(add<Group>()), toolBar_(add<Group>()),
+      instructions_(toolBar_.add<Text>("", instructionStyle(layout))),
       closeBarBttn_(toolBar_.add<TouchButton>(app, globalSheet, GlobalFrame::closeItemBar,
                                               Size::square(layout.pick(50, 35)))) {
     if (const std::optional<Rect>& place = layout.calendar)
@@ -55,7 +56,7 @@ void ItemBar::updateLanguage(Language language) {
 
 void ItemBar::showCounts() {
     const SceneVariables& inventory = app_.sceneVariables;
-    const bool areFree = app_.build.hasFreeItems();
+    const bool areFree = supply_ == ItemSupply::free;
     button(Item::add).setCount(inventory.adds);
     button(Item::add).setGrayscale(inventory.adds <= 0);
     button(Item::hints).setCount(areFree ? std::nullopt : std::optional(inventory.hints));

@@ -3,6 +3,7 @@
 
 #include "app/texts/localized.h"
 #include "board/hud/item_button.h"
+#include "board/play/level_rules.h"
 
 #include <vector>
 
@@ -11,7 +12,7 @@ namespace quarvel {
 /// Lies at the origin.
 class ItemBar : public Group {
 public:
-    ItemBar(Application& app, const PlayLayout& layout);
+    ItemBar(Application& app, const PlayLayout& layout, ItemSupply supply);
 
     ItemButton& button(Item item) const { return *buttons_[static_cast<std::size_t>(item)]; }
     /// Puts a bomb or a swap away unused.
@@ -37,6 +38,7 @@ private:
 
     Application& app_;
     const PlayLayout& layout_;
+    ItemSupply supply_;
     Group& myCalendar_;
     Group& buttonBar_;
     Group& toolBar_;

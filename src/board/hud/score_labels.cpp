@@ -52,11 +52,14 @@ void ScoreLabels::showLevel(rules::Mode mode, int levelNumber, const rules::Date
     weekday_ = isDaily ? std::optional(today.weekday()) : std::nullopt;
 }
 
-void ScoreLabels::updateLanguage(Language language) {
+void ScoreLabels::wordLevel(Language language) {
     levelCaption_.setText(weekday_ ? weekdayName(*weekday_, language)
                                    : std::string(language::stage2[language]));
-    bestCaption_.setText(language::best[language]);
     putOver(levelCaption_, cup_);
+}
+
+void ScoreLabels::wordBest(Language language) {
+    bestCaption_.setText(language::best[language]);
     putOver(bestCaption_, crown_);
 }
 

@@ -17,7 +17,8 @@ public:
 
     /// Daily shows today's date in place of the level, and no scores.
     void showLevel(rules::Mode mode, int levelNumber, const rules::Date& today);
-    void updateLanguage(Language language);
+    void wordLevel(Language language);
+    void wordBest(Language language);
 
     void setScore(int score);
     void setBest(int best);

@@ -2,17 +2,18 @@
 
 #include "app/application.h"
 #include "board/hud/combo_badge.h"
-#include "board/overlays/star_bursts.h"
 #include "board/play/goal_flight.h"
 
 namespace quarvel {
 
 void GoalCollection::show(const Turn& turn) {
-    constexpr Duration stagger = 200ms;
     const PlayScreen& screen = play_.screen;
     const rules::Move& move = turn.move;
-    showComboBadge(screen.comboBadges, screen.layout, move, screen.board.tile(move.removed.front()).center(),
-                   screen.board.tile(move.removed.back()).center());
+    if (style().combo) {
+        showComboBadge(screen.comboBadges, screen.layout, *style().combo, move,
+                       screen.board.tile(move.removed.front()).center(),
+                       screen.board.tile(move.removed.back()).center());
+    }
 
     const auto convoy =
         std::make_shared<Convoy>(Convoy{.underWay = static_cast<int>(move.collected.size()),
@@ -22,17 +23,17 @@ void GoalCollection::show(const Turn& turn) {
     Duration delay{};
     for (const rules::TileIndex index : move.collected) {
         send(index, delay, convoy, index == move.collected.back());
-        delay += stagger;
+        delay += style().stagger;
     }
 }
 
 void GoalCollection::send(rules::TileIndex index, Duration delay, const std::shared_ptr<Convoy>& convoy,
                           bool isLast) {
-    Image& goal = play_.screen.board.tile(index).takeGoal(play_.screen.flights);
+    Image& goal = style().lift(play_.screen.board.tile(index), play_.screen.flights);
     const auto flight =
         GoalFlight::plan(goal.position(), play_.screen.topBar.goals.target(), play_.app.random);
     goal.after(delay, [this, &goal, flight, convoy, isLast] {
-        curveDrawing::init(goal, flight.path, {.segmentTime = flight.segmentTime, .rotates = isDaily()})
+        curveDrawing::init(goal, flight.path, {.segmentTime = flight.segmentTime, .rotates = style().rotates})
             .call([this, convoy] { arrive(*convoy); })
             .to({.scale = 0.01f}, 150ms)
             .call([this, convoy, isLast] {
@@ -43,9 +44,8 @@ void GoalCollection::send(rules::TileIndex index, Duration delay, const std::sha
     });
 }
 
-// The player need not wait for the last goal to land.
 void GoalCollection::arrive(Convoy& convoy) {
-    if (--convoy.underWay > 1)
+    if (--convoy.underWay > style().goalsNotAwaited)
         play_.state.gate.hold(InputGate::Cause::move);
     else
         play_.state.gate.release(InputGate::Cause::move);
@@ -53,11 +53,7 @@ void GoalCollection::arrive(Convoy& convoy) {
 }
 
 void GoalCollection::burst(const Convoy& convoy) {
-    const Vec2 counter = play_.screen.topBar.goals.target();
-    if (isDaily())
-        popupModule::starDiamondAnimation(play_.screen.flights, counter);
-    else
-        popupModule::starFruitAnim(play_.screen.flights, counter);
+    style().burst(play_.screen.flights, play_.screen.topBar.goals.target());
     if (convoy.winsDaily)
         ending_.lastGemLanded();
 }

@@ -24,6 +24,7 @@ private:
     void send(rules::TileIndex index, Duration delay, const std::shared_ptr<Convoy>& convoy, bool isLast);
     void arrive(Convoy& convoy);
     void burst(const Convoy& convoy);
+    const CollectionStyle& style() const { return play_.screen.look.collection[play_.state.level.mode()]; }
     bool isDaily() const { return play_.state.level.mode() == rules::Mode::daily; }
 
     PlayContext play_;

@@ -1,13 +1,12 @@
 #include "board/play/item_actions.h"
 
-#include "app/ads/rewarded_video.h"
 #include "app/application.h"
-#include "app/texts/language.h"
 
 namespace quarvel {
 
-ItemActions::ItemActions(const PlayContext& play, MovePlayback& playback, MoveSearch& search)
-    : play_(play), playback_(playback), search_(search) {
+ItemActions::ItemActions(const PlayContext& play, const ItemRules& itemRules, MovePlayback& playback,
+                         MoveSearch& search)
+    : play_(play), rules_(itemRules), playback_(playback), search_(search) {
     for (const Item item : allItems)
         button(item).onUse([this, item] { return accepts(item); }, [this, item] { use(item); });
     play.screen.itemBar.closeBarBttn().onPress(
@@ -21,13 +20,13 @@ bool ItemActions::accepts(Item item) const {
     const PlayState& state = play_.state;
     if (!state.level.isRunning() || play_.screen.itemBar.tool())
         return false;
-    const bool hasTiles = state.level.board().liveCount() > 0;
+    const bool isOffered = rules_.areOffered(state.level.board());
     switch (item) {
     case Item::diagonals: return true;
-    case Item::add: return hasTiles && state.canPress() && countOf(item) > 0;
-    case Item::hints: return hasTiles && state.canPress();
+    case Item::add: return isOffered && state.canPress() && countOf(item) > 0;
+    case Item::hints: return isOffered && state.canPress();
     case Item::bomb:
-    case Item::swap: return hasTiles && (countOf(item) > 0 || !play_.app.build.hasFreeItems());
+    case Item::swap: return isOffered && (countOf(item) > 0 || !areFree());
     }
     return false;
 }
@@ -52,30 +51,20 @@ void ItemActions::askToAdd() {
     state.gate.hold(InputGate::Cause::add);
     play_.screen.notice.dismiss();
     keepPressed(Item::add, 100ms);
-    if (state.isOutOfMoves) {
-        addNumbers();
-        return;
-    }
-    const language::Confirmation& question = language::addNumbersQuest[play_.app.lang()];
-    const Callback cancel = state.scope.guard([this] { cancelAdd(); });
-    play_.app.myModule.muestraPopup(
-        {.title = question.title,
-         .text = question.text,
-         .buttons = {{question.confirm, state.scope.guard([this] { addNumbers(); })},
-                     {question.cancel, cancel}},
-         .onCleared = cancel});
+    rules_.confirmAdd(state, state.scope.guard([this] { addNumbers(); }),
+                      state.scope.guard([this] { cancelAdd(); }));
 }
 
 void ItemActions::addNumbers() {
     Application& app = play_.app;
-    if (app.myModule.siteAPI.hasAds())
-        app.myModule.siteAPI.loadInterstitial();
+    if (play_.portal.hasAds())
+        play_.portal.loadInterstitial();
     else if (app.adsModule.provider() && play_.state.level.number() > 1)
         app.adsModule.loadInterstitial();
 
     playback_.addNumbers([this] {
         play_.state.gate.release(InputGate::Cause::add);
-        reactivate(Item::add, 500ms);
+        reactivate(Item::add, rules_.addRest);
     });
 }
 
@@ -101,7 +90,7 @@ void ItemActions::askForHint() {
 }
 
 void ItemActions::takeTool(Item tool) {
-    play_.app.myModule.siteAPI.loadInterstitial();
+    play_.portal.loadInterstitial();
     if (!isUsable(tool)) {
         constexpr Duration rest = 500ms;
         keepPressed(tool, rest);
@@ -131,15 +120,14 @@ int& ItemActions::countOf(Item item) const {
 }
 
 bool ItemActions::isUsable(Item item) const {
-    return countOf(item) > 0 || play_.app.build.hasFreeItems();
+    return countOf(item) > 0 || areFree();
 }
 
 void ItemActions::offerRefill(Item item) {
-    requestRewardedVideo(play_.app, button(item), [this, item] {
+    rules_.offerRefill(button(item), [this, item] {
         constexpr int refill = 2;
         countOf(item) = refill;
         play_.screen.itemBar.showCounts();
-        play_.app.audioModule.play(Sound::itemUnlocked);
     });
 }
 

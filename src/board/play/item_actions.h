@@ -1,6 +1,7 @@
 // What the buttons of the item bar do.
 #pragma once
 
+#include "board/play/item_rules.h"
 #include "board/play/move_playback.h"
 
 namespace quarvel {
@@ -8,7 +9,8 @@ namespace quarvel {
 /// Takes over the item bar's buttons, so it must live as long as they do.
 class ItemActions {
 public:
-    ItemActions(const PlayContext& play, MovePlayback& playback, MoveSearch& search);
+    ItemActions(const PlayContext& play, const ItemRules& itemRules, MovePlayback& playback,
+                MoveSearch& search);
 
 private:
     bool accepts(Item item) const;
@@ -23,6 +25,7 @@ private:
     void putToolAway();
 
     int& countOf(Item item) const;
+    bool areFree() const { return play_.state.level.levelRules().itemSupply == ItemSupply::free; }
     bool isUsable(Item item) const;
     void offerRefill(Item item);
     ItemButton& button(Item item) const { return play_.screen.itemBar.button(item); }
@@ -31,6 +34,7 @@ private:
     void reactivate(Item item, Duration delay);
 
     PlayContext play_;
+    const ItemRules& rules_;
     MovePlayback& playback_;
     MoveSearch& search_;
 };

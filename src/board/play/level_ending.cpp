@@ -1,7 +1,6 @@
 #include "board/play/level_ending.h"
 
 #include "app/application.h"
-#include "app/storage/created_level.h"
 #include "board/overlays/game_over_overlay.h"
 #include "board/overlays/win_overlay.h"
 
@@ -9,8 +8,8 @@ namespace quarvel {
 
 void LevelEnding::boardCleared() {
     const RunningLevel& level = play_.state.level;
-    if (play_.app.isLevelEditor && level.mode() == rules::Mode::dynamic) {
-        winCreatedLevel(play_.app);
+    if (!level.levelRules().countsWin(level.mode())) {
+        level.levelRules().offerCreatedLevel();
         return;
     }
     celebrate();
@@ -26,7 +25,7 @@ void LevelEnding::lastGemCollected() {
 void LevelEnding::lastGemLanded() {
     play_.screen.labels.playCup();
     if (play_.app.isLevelEditor)
-        winCreatedLevel(play_.app);
+        play_.state.level.levelRules().offerCreatedLevel();
     else
         popupModule::showWinOverlay(play_.app, play_.state.level.goalsAtStart());
 }
@@ -34,7 +33,7 @@ void LevelEnding::lastGemLanded() {
 void LevelEnding::gameOver() {
     const RunningLevel& level = play_.state.level;
     play_.screen.guide.takeDown();
-    actions_.pauseClock();
+    actions_.onEnded();
     popupModule::showGameOverOverlay(play_.app, {.goalsLeft = level.board().goalCount(),
                                                  .score = level.score(),
                                                  .boardPicture = captureBoard(),
@@ -42,9 +41,9 @@ void LevelEnding::gameOver() {
 }
 
 void LevelEnding::celebrate() {
-    play_.app.myModule.siteAPI.gameplayStop();
+    play_.portal.gameplayStop();
     play_.screen.guide.takeDown();
-    actions_.pauseClock();
+    actions_.onEnded();
     play_.screen.labels.playCup();
 }
 

@@ -7,7 +7,7 @@ namespace quarvel {
 
 /// What an ending asks of the scene.
 struct EndingActions {
-    Callback pauseClock;
+    Callback onEnded;
     Callback nextLevel;
     Callback restart;
 };

@@ -22,10 +22,8 @@ void MoveSearch::showHint() {
     const std::optional<rules::Pair> pair = checkForSolution();
     if (!pair)
         return;
-    if (!play_.app.isLevelEditor) {
-        --play_.app.sceneVariables.hints;
-        play_.screen.itemBar.showCounts();
-    }
+    play_.state.level.spendHint();
+    play_.screen.itemBar.showCounts();
 
     play_.marks.setHint(*pair);
     const Duration scrollTime = play_.screen.board.scrollToShow(pair->first, pair->second);
@@ -41,10 +39,11 @@ void MoveSearch::showHint() {
 
 std::optional<rules::Pair> MoveSearch::checkForSolution() {
     play_.marks.deselect();
-    const std::optional<rules::Pair> pair = rules::checkForSolution(play_.state.level.board());
+    const rules::Board& board = play_.state.level.board();
+    const std::optional<rules::Pair> pair = rules::checkForSolution(board);
     play_.state.isOutOfMoves = !pair;
     play_.state.gate.release(InputGate::Cause::move);
-    if (!pair)
+    if (!pair && board.liveCount() > 0)
         play_.screen.notice.myNotif();
     return pair;
 }
@@ -52,10 +51,9 @@ std::optional<rules::Pair> MoveSearch::checkForSolution() {
 // A portal with ads shows one to a player who has gone this long without a pause.
 void MoveSearch::offerBreak() const {
     constexpr std::chrono::seconds longestStretch = 3h;
-    MyModule& myModule = play_.app.myModule;
-    const std::chrono::seconds startTime = myModule.playClock.startTime;
+    const std::chrono::seconds startTime = play_.app.myModule.playClock.startTime;
     if (startTime > 0s && play_.app.platform.calendar.now() - startTime > longestStretch)
-        myModule.siteAPI.loadInterstitial();
+        play_.portal.loadInterstitial();
 }
 
 } // namespace quarvel

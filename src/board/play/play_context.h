@@ -13,6 +13,7 @@ struct PlayContext {
     const PlayScreen& screen;
     PlayState& state;
     TileMarks& marks;
+    GameplayPortal& portal;
 };
 
 } // namespace quarvel

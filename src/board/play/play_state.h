@@ -23,7 +23,8 @@ private:
 };
 
 struct PlayState {
-    PlayState(Application& app, Timeline& timeline) : level(app), scope(timeline) {}
+    PlayState(Application& app, const LevelRules& levelRules, Timeline& timeline)
+        : level(app, levelRules), scope(timeline) {}
 
     /// Whether tiles take touches.
     bool canTouch() const { return level.isRunning() && gate.isOpen(); }

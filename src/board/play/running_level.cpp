@@ -7,23 +7,22 @@
 
 namespace quarvel {
 
-RunningLevel::RunningLevel(Application& app) : app_(app), mode_(app.myModule.mode) {}
+RunningLevel::RunningLevel(Application& app, const LevelRules& levelRules)
+    : app_(app), rules_(levelRules), mode_(app.myModule.mode) {}
 
-void RunningLevel::begin(rules::Board board) {
-    start(std::move(board), cantAddsDefault, hintsPerBoard);
-    app_.myModule.progress.levelScore[mode_] = 0;
+void RunningLevel::begin(rules::Board board, Build build) {
+    start(std::move(board));
+    Progress& progress = app_.myModule.progress;
+    if (build == Build::restart)
+        progress.score[mode_] -= progress.levelScore[mode_];
+    rules_.startAfresh(mode_, build);
 }
 
 void RunningLevel::restore(rules::SavedBoard saved) {
-    start(std::move(saved.board), saved.adds.value_or(cantAddsDefault), saved.hints.value_or(hintsPerBoard));
+    start(std::move(saved.board));
+    app_.sceneVariables.adds = saved.adds.value_or(cantAddsDefault);
+    app_.sceneVariables.hints = saved.hints.value_or(hintsPerBoard);
     goalsAtStart_ = saved.realDiamondGoal.value_or(goalsAtStart_);
-    bookLossIfStuck();
-}
-
-void RunningLevel::beginAgain(rules::Board board) {
-    Progress& progress = app_.myModule.progress;
-    progress.score[mode_] -= progress.levelScore[mode_];
-    begin(std::move(board));
 }
 
 int RunningLevel::number() const {
@@ -70,7 +69,11 @@ std::vector<rules::TileIndex> RunningLevel::addNumbers() {
     return added;
 }
 
-void RunningLevel::start(rules::Board board, int adds, int hints) {
+void RunningLevel::spendHint() {
+    app_.sceneVariables.hints -= rules_.hintCost();
+}
+
+void RunningLevel::start(rules::Board board) {
     constexpr int freeToolsPerBoard = 2;
     mode_ = app_.myModule.mode;
     board_ = std::move(board);
@@ -79,9 +82,7 @@ void RunningLevel::start(rules::Board board, int adds, int hints) {
     pointsLost_ = 0;
 
     SceneVariables& items = app_.sceneVariables;
-    items.adds = adds;
-    items.hints = hints;
-    if (app_.build.hasFreeItems())
+    if (rules_.itemSupply == ItemSupply::free)
         items.bombs = items.swaps = freeToolsPerBoard;
 }
 
@@ -103,19 +104,18 @@ Turn RunningLevel::book(rules::Move move) {
 
 void RunningLevel::bookWin() {
     outcome_ = LevelOutcome::won;
-    // The level creator's trial of a Dynamic board leaves the player's progress alone.
-    if (app_.isLevelEditor && mode_ == rules::Mode::dynamic)
+    if (!rules_.countsWin(mode_))
         return;
     MyModule& myModule = app_.myModule;
     myModule.trackLevelProgressionGA("Complete", mode_, number());
     ++myModule.progress.lastLevel[mode_];
     myModule.saves.clearBoard(mode_);
     if (mode_ == rules::Mode::daily)
-        myModule.daily.addWin();
+        rules_.recordDailyWin();
 }
 
 void RunningLevel::bookLossIfStuck() {
-    if (rules::standing(board_, mode_, app_.sceneVariables.adds) != rules::Standing::gameOver)
+    if (!rules_.isLost(board_, mode_, app_.sceneVariables.adds))
         return;
     outcome_ = LevelOutcome::lost;
     Progress& progress = app_.myModule.progress;

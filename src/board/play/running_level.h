@@ -1,6 +1,7 @@
 // The level being played: its board, and what each action on it means for items, scores and progress.
 #pragma once
 
+#include "board/play/level_rules.h"
 #include "rules/moves.h"
 #include "rules/saved_board.h"
 
@@ -8,8 +9,6 @@
 #include <vector>
 
 namespace quarvel {
-
-class Application;
 
 enum class LevelOutcome { undecided, won, lost };
 
@@ -24,16 +23,17 @@ struct Turn {
 /// show it. Whenever the application is closed, the board, the items and the progress therefore agree.
 class RunningLevel {
 public:
-    explicit RunningLevel(Application& app);
+    RunningLevel(Application& app, const LevelRules& levelRules);
 
-    // These three start the chosen mode's current level.
+    // These two start the chosen mode's current level.
 
-    void begin(rules::Board board);
-    /// The level may turn out to be lost.
+    /// A restart gives back the points of the attempt before.
+    void begin(rules::Board board, Build build);
     void restore(rules::SavedBoard saved);
-    /// Gives back the points of the attempt before.
-    void beginAgain(rules::Board board);
+    /// Every action ends with this; a restored board may be lost before the first.
+    void bookLossIfStuck();
 
+    const LevelRules& levelRules() const { return rules_; }
     rules::Mode mode() const { return mode_; }
     const rules::Board& board() const { return board_; }
     LevelOutcome outcome() const { return outcome_; }
@@ -53,14 +53,15 @@ public:
     bool swap(rules::TileIndex first, rules::TileIndex second);
     /// Returns the new tiles.
     std::vector<rules::TileIndex> addNumbers();
+    void spendHint();
 
 private:
-    void start(rules::Board board, int adds, int hints);
+    void start(rules::Board board);
     Turn book(rules::Move move);
     void bookWin();
-    void bookLossIfStuck();
 
     Application& app_;
+    const LevelRules& rules_;
     rules::Mode mode_;
     rules::Board board_;
     LevelOutcome outcome_ = LevelOutcome::undecided;

@@ -148,7 +148,7 @@ Duration TileView::growIn(Duration delay) {
 }
 
 void TileView::vanish(Duration delay) {
-    for (Image* picture : {cell_, face_}) {
+    for (Image* picture : {cell_, face_, tied_.get()}) {
         if (picture)
             picture->animate()
                 .wait(delay)

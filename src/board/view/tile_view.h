@@ -68,6 +68,8 @@ public:
     Duration growIn(Duration delay);
     /// Shrinks the tile and its cell away after `delay`.
     void vanish(Duration delay);
+    /// Makes a picture of another layer vanish when the tile does.
+    void tie(Image& picture) { tied_ = picture; }
 
 private:
     /// A chain for the face's scale and rotation, in place of the one before.
@@ -79,6 +81,7 @@ private:
     /// Null once a goal has been taken away.
     Image* face_;
     Ref<Image> lock_;
+    Ref<Image> tied_;
     Ref<Group> selectionRing_;
     Animation motion_;
     Animation flash_;
