@@ -93,7 +93,7 @@ constinit const Localized<ExitQuestion> exit{
     .fr = {"Vous partez déjà\u00a0? Voulez-vous quitter le jeu\u00a0?", "Quitter", "Rester"},
     .it = {"Vai già via? Vuoi uscire dal gioco?", "Esci", "Resta"},
     .pt = {"Já vai? Quer mesmo sair do jogo?", "Sair", "Ficar"},
-    .zh = {"这就要走了吗？确定退出游戏？", "退出", "留下"},
+    .zh = {"确定要退出游戏吗？", "退出", "留下"},
     .ja = {"ゲームを終了しますか？", "終了", "つづける"},
     .ko = {"벌써 가시나요? 게임을 종료할까요?", "종료", "계속하기"},
     .de = {"Schon genug? Möchtest du das Spiel beenden?", "Beenden", "Bleiben"},

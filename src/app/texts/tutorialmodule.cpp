@@ -75,8 +75,8 @@ constinit const Localized<std::array<TitledText, 6>> steps{
     .zh = {{
         {"消除成对的数字", "点击两个相同的数字（如5和5），或相加等于10的数字（如8和2）。"},
         {"留意各个方向", "横向、纵向或斜向相邻的数字都能配对。"},
-        {"寻找斜线上的数对", "两个数字之间只隔着空格也能配对，斜线上也一样。"},
-        {"一行接一行地找", "一行的最后一个数字可以和下一行的第一个数字配对。"},
+        {"寻找斜线上的数对", "隔着空格也能配对，斜线上也一样。"},
+        {"一行接一行地找", "行末的数字可以和下一行开头的数字配对。"},
         {"添加更多数字", "没有数对了？点击 +，剩下的数字会按顺序复制到棋盘末尾。"},
         {"清空棋盘！", "消除所有数字即可获胜。"},
     }},
@@ -98,7 +98,7 @@ constinit const Localized<std::array<TitledText, 6>> steps{
     }},
     .de = {{
         {"Streiche Zahlenpaare",
-         "Tippe zwei Zahlen an, die gleich sind, wie 5 und 5, oder zusammen 10 ergeben, wie 8 und 2."},
+         "Tippe auf zwei gleiche Zahlen wie 5 und 5 oder auf zwei mit der Summe 10 wie 8 und 2."},
         {"Schau in alle Richtungen", "Ein Paar kann waagerecht, senkrecht oder diagonal liegen."},
         {"Suche diagonale Paare", "Leere Kästchen zwischen zwei Zahlen zählen nicht, auch nicht diagonal."},
         {"Lies Zeile für Zeile",
