@@ -14,7 +14,7 @@ PixelSize layoutFor(PixelSize page) {
     constexpr float narrowestPortrait = 9.0f / 21;
     constexpr float widestPortrait = 3.0f / 4;
     constexpr float narrowestLandscape = 4.0f / 3;
-    constexpr float widestLandscape = 16.0f / 9;
+    constexpr float widestLandscape = 19.5f / 9;
 
     const Size size = page.toSize();
     const float shape = size.width / size.height;

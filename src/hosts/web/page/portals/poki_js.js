@@ -9,7 +9,7 @@ export class PokiPortal extends NonePortal {
   #sdk = null;
   /** Ads take turns. */
   #lastAd = Promise.resolve();
-  #isInBreak = false;
+  #openAds = 0;
   #isPlaying = false;
   #isReportedPlaying = false;
 
@@ -25,8 +25,8 @@ export class PokiPortal extends NonePortal {
 
   /** A break that does not resume play comes before a new board, with which play starts. */
   loadInterstitial(callback, resumesPlay) {
+    if (!resumesPlay) this.#isPlaying = true;
     this.#takeTurn(async () => {
-      if (!resumesPlay) this.#isPlaying = true;
       await this.#takeBreak({ isRewarded: false, onStart: () => callback(true) });
       callback('finished');
     });
@@ -58,7 +58,12 @@ export class PokiPortal extends NonePortal {
   }
 
   #takeTurn(ad) {
-    this.#lastAd = this.#lastAd.then(ad).catch(warn);
+    ++this.#openAds;
+    this.#reportPlay();
+    this.#lastAd = this.#lastAd.then(ad).catch(warn).finally(() => {
+      --this.#openAds;
+      this.#reportPlay();
+    });
   }
 
   /** Resolves to whether a reward is due. The portal decides whether there is an ad at all. */
@@ -70,8 +75,6 @@ export class PokiPortal extends NonePortal {
       this.#reportAd(isRewarded, { hasEnded: false });
       onStart?.();
     };
-    this.#isInBreak = true;
-    this.#reportPlay();
     try {
       return await (isRewarded ? this.#sdk.rewardedBreak(start) : this.#sdk.commercialBreak(start));
     } catch (error) {
@@ -79,8 +82,6 @@ export class PokiPortal extends NonePortal {
       return false;
     } finally {
       if (hasStarted) this.#reportAd(isRewarded, { hasEnded: true });
-      this.#isInBreak = false;
-      this.#reportPlay();
     }
   }
 
@@ -89,9 +90,9 @@ export class PokiPortal extends NonePortal {
     this.callBackForPreferences(Code.ad, 0, 0, Number(isRewarded), Number(hasEnded));
   }
 
-  // The portal is told of changes only, and there is no play during a break.
+  // The portal is told of changes only, and there is no play from the request of an ad until its end.
   #reportPlay() {
-    const isPlaying = this.#isPlaying && !this.#isInBreak;
+    const isPlaying = this.#isPlaying && this.#openAds === 0;
     if (!this.#sdk || isPlaying === this.#isReportedPlaying) return;
     this.#isReportedPlaying = isPlaying;
     try {
