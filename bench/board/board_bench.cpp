@@ -122,7 +122,7 @@ void restoreBoard(benchmark::State& state) {
 }
 
 BENCHMARK(updateAndDrawList)->Arg(viewFillingTiles)->Arg(mostTiles)->Unit(benchmark::kMicrosecond);
-BENCHMARK(wholeFrame)->Arg(mostTiles)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(wholeFrame)->Arg(mostTiles)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(restoreBoard)->Arg(mostTiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -49,9 +49,16 @@ void LevelEnding::celebrate() {
 
 PicturePtr LevelEnding::captureBoard() const {
     Application& app = play_.app;
-    play_.screen.pointsBadges.setVisible(false);
-    Bitmap bitmap = app.stage.capture(play_.screen.layout.boardPicture);
-    play_.screen.pointsBadges.setVisible(true);
+    const PlayScreen& screen = play_.screen;
+    // On a low screen the picture reaches down behind the bottom bar.
+    const auto setCoverVisible = [&screen](bool isVisible) {
+        screen.pointsBadges.setVisible(isVisible);
+        screen.bottomBar.setVisible(isVisible);
+        screen.itemBar.setVisible(isVisible);
+    };
+    setCoverVisible(false);
+    Bitmap bitmap = app.stage.capture(screen.layout.boardPicture);
+    setCoverVisible(true);
     if (!app.build.isWeb())
         app.myModule.saves.writeFile(Folder::temporary, "capture.png", encodePng(bitmap));
     return std::make_shared<Picture>(std::move(bitmap));
