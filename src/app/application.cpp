@@ -52,7 +52,10 @@ Application::~Application() {
 void Application::systemEvent(SystemEvent event) {
     switch (event) {
     case SystemEvent::applicationStart:
-        scenes.gotoScene(sceneName::loadingScene, Transition::crossFade(0ms));
+        if (options.notification)
+            notification(*options.notification);
+        else
+            showLoadingScene();
         break;
     case SystemEvent::applicationSuspend:
     case SystemEvent::applicationExit: pauseAndSave(event); break;
@@ -60,10 +63,11 @@ void Application::systemEvent(SystemEvent event) {
     }
 }
 
+// Whatever state a system gives the notification of a launch, the game has to start.
 void Application::notification(const NotificationEvent& event) {
     const bool isLaunch = scenes.currentName().empty();
     if (event.applicationState == NotificationEvent::State::inactive || isLaunch)
-        systemEvent(SystemEvent::applicationStart);
+        showLoadingScene();
 }
 
 void Application::setLanguage(Language language) {
@@ -74,6 +78,10 @@ void Application::setLanguage(Language language) {
 
 PlayScene* Application::currentPlayScene() const {
     return scenes.currentName() == sceneName::game ? scenes.findAs<PlayScene>(sceneName::game) : nullptr;
+}
+
+void Application::showLoadingScene() {
+    scenes.gotoScene(sceneName::loadingScene, Transition::crossFade(0ms));
 }
 
 void Application::onKey(const Key& key) {

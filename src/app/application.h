@@ -35,7 +35,7 @@ public:
     // For the host, which gives touches and keys to the stage.
 
     void systemEvent(SystemEvent event);
-    /// A launch from a notification calls this in place of `applicationStart`.
+    /// One that the player opened leads through the loading bar to the menu.
     void notification(const NotificationEvent& event);
 
     // For scenes.
@@ -74,6 +74,7 @@ public:
     SceneManager scenes;
 
 private:
+    void showLoadingScene();
     void onKey(const Key& key);
     void saveScreenshot();
     void pauseAndSave(SystemEvent event);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/config.h"
+#include "platform/notifications.h"
 #include "rules/mode.h"
 
 #include <cstdint>
@@ -20,6 +21,8 @@ struct LaunchOptions {
     rules::Mode mode = rules::Mode::classic;
     /// The level table that the scene `deSQLaJSON` exports.
     rules::Mode exportedTable = rules::Mode::dynamic;
+    /// The one that the game was opened through, if any.
+    std::optional<NotificationEvent> notification;
     /// Without one, the time of the start in seconds.
     std::optional<std::uint64_t> seed;
     ServiceSettings settings;

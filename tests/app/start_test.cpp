@@ -1,5 +1,6 @@
 #include "app/frame_game.h"
 #include "app/store/reminder.h"
+#include "rules/game_data.h"
 
 #include <nlohmann/json.hpp>
 
@@ -88,16 +89,48 @@ TEST(Start, EverySoundIsThere) {
 TEST(Start, ANotificationOpenedFromOutsideLeadsThroughTheBarToTheMenu) {
     FrameGame game({.scene = "game"});
     game.myModule().progress.score[Mode::classic] = 70;
-    game.app().notification({NotificationEvent::State::active});
+    game.driver().notify({NotificationEvent::State::active});
     game.wait(100ms);
     EXPECT_EQ(game.scene(), "game");
 
-    game.app().notification({NotificationEvent::State::inactive});
+    game.suspend();
+    game.driver().notify({NotificationEvent::State::inactive});
     game.wait(3900ms);
     EXPECT_EQ(game.scene(), "loadingScene");
     game.wait(200ms);
     EXPECT_EQ(game.scene(), "menu");
     EXPECT_EQ(game.myModule().progress.score[Mode::classic], 70);
+}
+
+TEST(Start, ALaunchFromTheReminderIsAWholeStartWhateverItsState) {
+    FrameGame game({.build = builds::google});
+    game.myModule().progress.lastLevel[Mode::classic] = 12;
+    for (const auto state : {NotificationEvent::State::inactive, NotificationEvent::State::active}) {
+        game.setup.notification = NotificationEvent{state};
+        game.restart();
+        EXPECT_EQ(game.scene(), "menu");
+        EXPECT_EQ(game.myModule().progress.lastLevel[Mode::classic], 12);
+        EXPECT_EQ(game.standIns().notifications.scheduled.size(), 1);
+    }
+    EXPECT_EQ(game.variables().countAppOpen, 3);
+}
+
+TEST(Start, TheReminderTakesAPlayerOutOfAnyGameWithoutLoss) {
+    TestGame game({.scene = "game", .mode = Mode::dynamic});
+    game.wait(3s);
+    game.driver().notify({});
+    game.waitForScene("menu");
+    game.press(image("secretBttn3.png"));
+    ASSERT_EQ(game.scene(), "miniScene") << "the first level's tip must not stay over the menu";
+
+    const std::string stored = rules::writeGameData({.score = 8, .bestScore = 8, .partida = {{8, 2}}});
+    game.app().sceneVariables.dosMil48 = stored;
+    game.press(image("mini1.png"));
+    game.drag({400, 700}, {400, 800});
+    game.driver().notify({});
+    game.waitForScene("menu");
+    game.restart();
+    EXPECT_EQ(rules::readGameData(game.app().sceneVariables.dosMil48).playMoves, 1);
 }
 
 TEST(Start, ADeveloperToolOpensAtOnceAndSavesNoProgress) {

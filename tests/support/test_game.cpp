@@ -18,6 +18,7 @@ Options optionsFor(const GameSetup& setup, const std::filesystem::path& data) {
                        .firstScene = setup.scene,
                        .mode = setup.mode,
                        .exportedTable = setup.exportedTable,
+                       .notification = setup.notification,
                        .seed = setup.seed,
                        .settings = setup.settings},
             .date = setup.date,

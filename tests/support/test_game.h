@@ -42,6 +42,8 @@ struct GameSetup {
     rules::Mode mode = rules::Mode::classic;
     DeveloperSetting developer = DeveloperSetting::none;
     rules::Mode exportedTable = LaunchOptions{}.exportedTable;
+    /// The one that the game is opened through.
+    std::optional<NotificationEvent> notification;
     std::string date = "2026-03-05T12:00:00";
     std::string locale = "en";
     std::uint64_t seed = 1;

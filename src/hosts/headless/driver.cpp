@@ -1,6 +1,6 @@
 #include "hosts/headless/driver.h"
 
-#include "app/config.h"
+#include "app/application.h"
 
 #include <algorithm>
 #include <fstream>
@@ -71,6 +71,13 @@ bool Driver::answer(std::string_view label) {
     game_.dialogs().answer(static_cast<int>(button - alert->buttons.begin()));
     step();
     return true;
+}
+
+void Driver::notify(const NotificationEvent& event) {
+    if (event.applicationState == NotificationEvent::State::inactive)
+        game_.resume();
+    game_.app().notification(event);
+    step();
 }
 
 rules::Result<Bitmap> Driver::picture() {

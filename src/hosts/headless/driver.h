@@ -30,6 +30,9 @@ public:
     /// Presses the alert's button with that label. False when there is none.
     [[nodiscard]] bool answer(std::string_view label);
 
+    /// A notification that the player opens brings a suspended game to the front.
+    void notify(const NotificationEvent& event);
+
     /// What a window would show.
     rules::Result<Bitmap> picture();
     /// Writes that as a PNG file. Returns the reason when it failed.

@@ -109,6 +109,14 @@ Json answer(Driver& driver, const std::string& label) {
     return driver.answer(label) ? done() : failure("no alert has a button '" + label + "'");
 }
 
+Json notify(Driver& driver, const std::string& state) {
+    using State = NotificationEvent::State;
+    if (state != "inactive" && state != "active")
+        return failure("'" + state + "' is neither inactive nor active");
+    driver.notify({state == "active" ? State::active : State::inactive});
+    return done();
+}
+
 Json shot(Driver& driver, const std::string& file) {
     const auto error = driver.shot(file);
     return error ? failure(error->message) : done();
@@ -135,6 +143,7 @@ constexpr Command commands[] = {
     {"tap", " X Y", touch<TouchPhase::began, TouchPhase::ended>},
     {"key", " NAME", key},
     {"answer", " LABEL", answer},
+    {"notify", " STATE", notify},
     {"suspend", "", lifeCycle<&HostedGame::suspend>},
     {"resume", "", lifeCycle<&HostedGame::resume>},
     {"exit", "", lifeCycle<&HostedGame::exit>},

@@ -70,6 +70,9 @@ void addGameOptions(CLI::App& parser, Options& options) {
               "With --scene: Classic, Dynamic or Daily (1)");
     addParsed(parser, "--table", "1|2|3", options.launch.exportedTable, parseMode,
               "With --scene deSQLaJSON: the level table to export (2)");
+    parser.add_flag_callback(
+        "--from-reminder", [&options] { options.launch.notification = NotificationEvent{}; },
+        "Start as if opened through the daily reminder");
     parser
         .add_option("--mail-to", options.launch.settings.developerMailAddress,
                     "Where the level editors mail their database")
@@ -88,7 +91,7 @@ void addDriverOptions(CLI::App& parser, Options& options) {
     parser.get_option("--data")->description("Where progress is saved (a new folder, removed at the end)");
     parser.footer("Reads one command a line and answers each with one line of JSON:\n"
                   "  wait MS, down X Y, move X Y, up X Y, tap X Y, key NAME, answer LABEL,\n"
-                  "  suspend, resume, stage, shot FILE, exit");
+                  "  suspend, resume, notify STATE, stage, shot FILE, exit");
 }
 
 } // namespace
