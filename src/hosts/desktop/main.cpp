@@ -5,6 +5,7 @@
 #include "hosts/desktop/quit_signals.h"
 #include "hosts/desktop/window.h"
 #include "hosts/mail/xdg_mail_form.h"
+#include "hosts/native/data_folder_lock.h"
 #include "hosts/native/native_game.h"
 #include "hosts/native/program.h"
 #include "hosts/scenes/scene_tables.h"
@@ -24,6 +25,9 @@ std::optional<rules::Error> play(const Options& options) {
     auto resources = RunResources::open(options, allScenes());
     if (!resources)
         return rules::Error{resources.error()};
+    const auto lock = DataFolderLock::take(resources->files.pathFor(Folder::applicationSupport, ""), 2s);
+    if (!lock)
+        return rules::Error{lock.error()};
     auto opened = Window::open(options.window, options.build.platform == TargetPlatform::win32);
     if (!opened)
         return rules::Error{opened.error()};

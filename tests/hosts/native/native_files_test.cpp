@@ -1,6 +1,7 @@
 #include "hosts/native/native_files.h"
 
 #include "hosts/headless/temporary_folder.h"
+#include "hosts/native/data_folder_lock.h"
 
 #include <gmock/gmock.h>
 
@@ -33,6 +34,16 @@ protected:
     TemporaryFolder folder;
     NativeFiles files{folder.path() / "resources", folder.path()};
 };
+
+TEST_F(Disk, ServesOneGameAtATime) {
+    const auto take = [&] { return DataFolderLock::take(folder.path(), {}); };
+    {
+        const auto first = take();
+        EXPECT_TRUE(first);
+        EXPECT_FALSE(take());
+    }
+    EXPECT_TRUE(take());
+}
 
 TEST_F(Disk, KeepsBytesAsTheyAreAndFoldersApart) {
     std::string bytes(40'000, '\0');

@@ -1,0 +1,25 @@
+#include "hosts/native/data_folder_lock.h"
+
+#include <cerrno>
+#include <thread>
+
+#include <sys/file.h>
+
+namespace quarvel {
+
+rules::Result<DataFolderLock> DataFolderLock::take(const std::filesystem::path& folder,
+                                                   std::chrono::milliseconds patience) {
+    constexpr std::chrono::milliseconds pause{50};
+    DataFolderLock lock;
+    lock.folder_.reset(opendir(folder.c_str()));
+    while (lock.folder_ && flock(dirfd(lock.folder_.get()), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        if (patience < pause)
+            return rules::Error{"the game is running already with its saves in " + folder.string() +
+                                "; close it, or choose another folder with --data"};
+        std::this_thread::sleep_for(pause);
+        patience -= pause;
+    }
+    return {std::move(lock)};
+}
+
+} // namespace quarvel
