@@ -112,8 +112,11 @@ void Application::pauseAndSave(SystemEvent event) {
     PlayScene* game = currentPlayScene();
     if (game)
         myModule.highScores.save();
-    myModule.daily.save();
-    if (auto* loadingScene = scenes.findAs<LoadingScene>(sceneName::loadingScene))
+    // A level that a developer has solved on trial is not the day's challenge.
+    if (!isLevelEditor)
+        myModule.daily.save();
+    auto* loadingScene = scenes.findAs<LoadingScene>(sceneName::loadingScene);
+    if (loadingScene && loadingScene->hasLedToGame())
         loadingScene->saveData();
     if (game)
         game->saveBoard();

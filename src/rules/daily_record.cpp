@@ -66,6 +66,17 @@ DailyRecord DailyRecord::fromJson(std::string_view json) {
     return record;
 }
 
+bool DailyRecord::isWellFormed(std::string_view json) {
+    const auto isTableOf = [](const Json& table, auto isEntry) {
+        const bool isTable = table.is_object() || (table.is_array() && table.empty());
+        return isTable && std::all_of(table.begin(), table.end(), isEntry);
+    };
+    const auto isList = [](const Json& list) {
+        return list.is_array() || (list.is_object() && list.empty());
+    };
+    return isTableOf(parseJson(json), [&](const Json& year) { return isTableOf(year, isList); });
+}
+
 std::string DailyRecord::toJson() const {
     Json years = Json::object();
     for (const auto& [when, month] : months_) {

@@ -44,6 +44,8 @@ class DailyRecord {
 public:
     /// Ignores whatever has the wrong shape and keeps the rest.
     static DailyRecord fromJson(std::string_view json);
+    /// Whether the text has the shape of a record: years that hold nothing but lists.
+    static bool isWellFormed(std::string_view json);
     std::string toJson() const;
 
     bool empty() const { return months_.empty(); }

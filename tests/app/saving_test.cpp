@@ -56,9 +56,10 @@ TEST(Saving, AFullDiskIsReportedInTheOrderOfSavingAndCostsNoEarlierSave) {
         const FullDisk fullDisk;
         game.suspend();
     });
-    EXPECT_THAT(lines,
-                ElementsAre("PAUSANDO O CERRANDO", fileError("highScore3.json"), fileError("dailyJson.json"),
-                            "SAVE DATA", fileError("app.json"), fileError("board3.json"), "game: pause"));
+    EXPECT_THAT(lines, ElementsAre("PAUSANDO O CERRANDO", fileError("highScore3.json"),
+                                   fileError("dailyJson.json"), "SAVE DATA", "Antes de salvar, indexLang = 1",
+                                   testing::StartsWith("y existen los datos: {"), fileError("app.json"),
+                                   fileError("board3.json"), "game: pause"));
     EXPECT_EQ(saves(), before);
 
     game.start();
@@ -129,6 +130,26 @@ TEST(DamagedSaves, AreKeptWithOneLineEachAndAreNoFirstRun) {
     }
 }
 
+TEST(DamagedSaves, JsonOfTheWrongShapeIsKeptTooButAnEmptyTableIsNoDamage) {
+    const struct {
+        std::string name, contents;
+        bool isKept;
+    } cases[] = {
+        {"dailyJson.json", R"({"y2026":{"m2":[1,2],"m3":"1,2"}})", true},
+        {"dailyJson.json", R"([{"m2":[1,2]}])", true},
+        {"dailyJson.json", R"({"y2025":[],"y2026":{"m2":[1,2],"g2":{}}})", false},
+        {"highScore1.json", "[500,900]", true},
+        {"highScore1.json", "[]", false},
+    };
+    for (const auto& file : cases) {
+        FrameGame game({.scene = "game", .files = {{"app.json", "{}"}, {file.name, file.contents}}});
+        game.exit();
+        EXPECT_EQ(game.readFile(file.name + ".bad"),
+                  file.isKept ? std::optional(file.contents) : std::nullopt)
+            << file.contents;
+    }
+}
+
 TEST(DamagedSaves, OneThatCannotEvenBeReadIsMovedAside) {
     FrameGame game;
     game.writeFile("board1.json", R"({"strLevel":"55"})");
@@ -141,6 +162,23 @@ TEST(DamagedSaves, OneThatCannotEvenBeReadIsMovedAside) {
     EXPECT_TRUE(std::filesystem::is_directory(record.string() + ".bad"));
     game.start();
     EXPECT_EQ(game.readFile("board1.json"), R"({"strLevel":"55"})");
+}
+
+TEST(CopyFile, SaysWhatCameOfItAndSparesATargetUnlessToldOtherwise) {
+    FrameGame game;
+    game.writeFile("source", "new");
+    game.writeFile("target", "old", Folder::documents);
+    const auto copy = [&](std::string_view source, std::string_view target, Overwrite overwrite) {
+        return game.myModule().saves.copyFile({Folder::applicationSupport, source},
+                                              {Folder::documents, target}, overwrite);
+    };
+    EXPECT_EQ(copy("missing", "target", Overwrite::yes), CopyResult::noSource);
+    EXPECT_EQ(game.console().back(), "fname = missing");
+    EXPECT_EQ(copy("source", "target", Overwrite::no), CopyResult::targetExists);
+    EXPECT_EQ(game.readFile("target", Folder::documents), "old");
+    EXPECT_EQ(copy("source", "no folder/target", Overwrite::yes), CopyResult::failed);
+    EXPECT_EQ(copy("source", "target", Overwrite::yes), CopyResult::copied);
+    EXPECT_EQ(game.readFile("target", Folder::documents), "new");
 }
 
 TEST(HighScores, AModeIsReadOnceAndSavedUnderItsOwnName) {

@@ -148,6 +148,13 @@ TEST(Start, ADeveloperToolOpensAtOnceAndSavesNoProgress) {
     }
 }
 
+TEST(Start, ALevelWonOnTrialIsNotTheDaysChallenge) {
+    TestGame game({.scene = "levelCreator"});
+    game.app().myModule.daily.addWin();
+    game.restart();
+    EXPECT_TRUE(game.app().myModule.daily.dailyJson.empty());
+}
+
 TEST(Start, EachBuildStartsItsOwnServices) {
     FrameGame storeless;
     EXPECT_FALSE(storeless.standIns().notifications.isRegistered);

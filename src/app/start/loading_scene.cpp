@@ -45,9 +45,13 @@ void LoadingScene::didShow() {
 }
 
 // What a developer tool does to scores and levels is not the player's progress.
+bool LoadingScene::hasLedToGame() const {
+    return app_.scenes.find(sceneName::menu) || (hasEnteredFirstScene_ && !app_.isLevelEditor);
+}
+
 void LoadingScene::saveData() {
     app_.print("SAVE DATA");
-    if (app_.scenes.find(sceneName::menu) || (hasEnteredFirstScene_ && !app_.isLevelEditor))
+    if (hasLedToGame())
         preferences_.save();
 }
 

@@ -15,7 +15,9 @@ public:
 
     void didShow() override;
 
-    /// Writes the preference record, once the start has led to the game proper.
+    /// Whether the start has reached the game proper; until then there is no progress to save.
+    bool hasLedToGame() const;
+    /// Writes the preference record, from then on.
     void saveData();
 
 private:

@@ -10,7 +10,10 @@ namespace quarvel {
 void DailyChallenge::beginDay() {
     if (dateToPlay_)
         return;
-    dailyJson = rules::DailyRecord::fromJson(saves_.loadTable(dailyFile).value_or("{}"));
+    const std::string stored = saves_.loadTable(dailyFile).value_or("{}");
+    if (!rules::DailyRecord::isWellFormed(stored))
+        saves_.keepDamaged(dailyFile, "not all of it is days and gems");
+    dailyJson = rules::DailyRecord::fromJson(stored);
     const rules::Date today = calendar_.today();
     dateToPlay_ = today;
 

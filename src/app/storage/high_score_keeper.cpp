@@ -34,8 +34,7 @@ std::optional<rules::HighScores> HighScoreKeeper::read(rules::Mode mode) {
     if (!json)
         return std::nullopt;
     std::optional<rules::HighScores> record = rules::readHighScores(*json);
-    // An empty table is a new player's; one that has scores but no date has been damaged.
-    if (!record && json->find("Score") != std::string::npos)
+    if (!record && !isEmptyTable(*json))
         saves_.keepDamaged(highScoreFile(mode), "it has no date");
     return record;
 }

@@ -30,8 +30,9 @@ rules::Result<LevelDatabase*> LevelSource::db() {
 }
 
 rules::Result<LevelDatabase*> LevelSource::db2() {
-    if (!platform_.files.exists(Folder::applicationSupport, editorDatabaseFile))
-        saves_.copyFile(levelDatabaseFile, editorDatabaseFile);
+    if (!db2_)
+        saves_.copyFile({Folder::resource, levelDatabaseFile},
+                        {Folder::applicationSupport, editorDatabaseFile}, Overwrite::no);
     return open(db2_, platform_.files.pathFor(Folder::applicationSupport, editorDatabaseFile),
                 DatabaseAccess::writable);
 }

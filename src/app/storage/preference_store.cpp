@@ -20,6 +20,7 @@ void PreferenceStore::loadOrSeed() {
     app_.print("SEGUNDA VEZ o MÁS");
     const std::optional<std::string> json = saves.loadTable(name_);
     AppPreferences record = json ? readOrDefaults(*json) : defaults_;
+    app_.print("_dosMil48 = " + record.variables.dosMil48);
     ++record.variables.countAppOpen;
     apply(record);
 }
@@ -36,8 +37,11 @@ std::string PreferenceStore::applyDefaults() {
 }
 
 void PreferenceStore::save() {
+    app_.print("Antes de salvar, indexLang = " + std::to_string(static_cast<int>(app_.lang())));
     if (auto* dosMil48 = app_.scenes.findAs<StateKeepingScene>(sceneName::dosMil48))
         dosMil48->getVariables();
+    else if (!app_.build.isWeb())
+        app_.print("y existen los datos: " + app_.sceneVariables.dosMil48);
     const PreferenceKeys keys = app_.build.isWeb() ? PreferenceKeys::web : PreferenceKeys::device;
     app_.myModule.saves.saveTable(name_,
                                   writePreferences({app_.sceneVariables, app_.myModule.progress}, keys));

@@ -45,6 +45,11 @@ std::string damagedCopyOf(std::string_view name) {
     return std::string(name) + ".bad";
 }
 
+bool isEmptyTable(std::string_view json) {
+    const nlohmann::json table = nlohmann::json::parse(json, nullptr, false);
+    return table.is_structured() && table.empty();
+}
+
 bool SaveFiles::saveTable(std::string_view name, std::string_view json) {
     if (platform_.build.isWeb())
         portal_.saveData(portalKey(name), json);
@@ -85,7 +90,9 @@ void SaveFiles::clearBoard(rules::Mode mode) {
 }
 
 void SaveFiles::copySeedFiles() {
-    const auto seed = [this](const std::string& name) { copyFile("assets/json/" + name, name); };
+    const auto seed = [this](const std::string& name) {
+        copyFile({Folder::resource, "assets/json/" + name}, {defaultLocation, name}, Overwrite::yes);
+    };
     for (int slot = 1; slot <= rules::modeSlots; ++slot) {
         seed(numberedFile("board", slot));
         seed(numberedFile("highScore", slot));
@@ -93,12 +100,15 @@ void SaveFiles::copySeedFiles() {
     seed(std::string(dailyFile));
 }
 
-std::optional<std::string> SaveFiles::readFile(Folder folder, std::string_view name) {
-    rules::Result<std::string> contents = platform_.files.read(folder, name);
-    if (contents)
-        return *std::move(contents);
-    platform_.system.print("File error: " + contents.error());
-    return std::nullopt;
+bool SaveFiles::doesFileExist(const FilePlace& file) {
+    const rules::Result<std::string> contents = platform_.files.read(file.folder, file.name);
+    if (!contents) {
+        platform_.system.print("File error: " + contents.error());
+        platform_.system.print(fmt::format("fname = {}", file.name));
+        return false;
+    }
+    platform_.system.print(fmt::format("File found: {}", file.name));
+    return true;
 }
 
 bool SaveFiles::writeFile(Folder folder, std::string_view name, std::string_view contents) {
@@ -108,9 +118,19 @@ bool SaveFiles::writeFile(Folder folder, std::string_view name, std::string_view
     return !error;
 }
 
-bool SaveFiles::copyFile(std::string_view resource, std::string_view target) {
-    const std::optional<std::string> contents = readFile(Folder::resource, resource);
-    return contents && writeFile(defaultLocation, target, *contents);
+CopyResult SaveFiles::copyFile(const FilePlace& source, const FilePlace& target, Overwrite overwrite) {
+    if (!doesFileExist(source))
+        return CopyResult::noSource;
+    // A target that is there but cannot be read is spared as well.
+    if (overwrite == Overwrite::no && platform_.files.exists(target.folder, target.name))
+        return CopyResult::targetExists;
+
+    const rules::Result<std::string> contents = platform_.files.read(source.folder, source.name);
+    if (!contents) {
+        platform_.system.print("Read error!");
+        return CopyResult::failed;
+    }
+    return writeFile(target.folder, target.name, *contents) ? CopyResult::copied : CopyResult::failed;
 }
 
 bool SaveFiles::isStored(std::string_view name) {

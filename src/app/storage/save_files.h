@@ -20,6 +20,17 @@ std::string highScoreFile(rules::Mode mode);
 /// The name under which a damaged record is kept.
 std::string damagedCopyOf(std::string_view name);
 
+/// Whether the text is a JSON table with nothing in it, as a new player's records are.
+bool isEmptyTable(std::string_view json);
+
+struct FilePlace {
+    Folder folder;
+    std::string_view name;
+};
+
+enum class Overwrite { no, yes };
+enum class CopyResult { noSource, targetExists, failed, copied };
+
 /// Every failure is reported on the console, and none costs what was saved before.
 class SaveFiles {
 public:
@@ -38,10 +49,10 @@ public:
 
     // Plain files, on every build.
 
-    std::optional<std::string> readFile(Folder folder, std::string_view name);
+    /// Whether the file can be read; the console is told either way.
+    bool doesFileExist(const FilePlace& file);
     bool writeFile(Folder folder, std::string_view name, std::string_view contents);
-    /// From the resource folder to the application-support folder, replacing what is there.
-    bool copyFile(std::string_view resource, std::string_view target);
+    CopyResult copyFile(const FilePlace& source, const FilePlace& target, Overwrite overwrite);
 
 private:
     bool isStored(std::string_view name);
