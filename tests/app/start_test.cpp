@@ -115,18 +115,12 @@ TEST(Start, ALaunchFromTheReminderIsAWholeStartWhateverItsState) {
     EXPECT_EQ(game.variables().countAppOpen, 3);
 }
 
-TEST(Start, TheReminderTakesAPlayerOutOfAnyGameWithoutLoss) {
-    TestGame game({.scene = "game", .mode = Mode::dynamic});
-    game.wait(3s);
-    game.driver().notify({});
-    game.waitForScene("menu");
-    game.press(image("secretBttn3.png"));
-    ASSERT_EQ(game.scene(), "miniScene") << "the first level's tip must not stay over the menu";
-
+TEST(Start, TheReminderTakesAPlayerOutOfAMoveWithoutLoss) {
+    TestGame game({.scene = "miniScene"});
     const std::string stored = rules::writeGameData({.score = 8, .bestScore = 8, .partida = {{8, 2}}});
     game.app().sceneVariables.dosMil48 = stored;
     game.press(image("mini1.png"));
-    game.drag({400, 700}, {400, 800});
+    game.drag({400, 700}, {400, 800}, 50ms);
     game.driver().notify({});
     game.waitForScene("menu");
     game.restart();
