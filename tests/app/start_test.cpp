@@ -246,6 +246,14 @@ TEST(WebStart, AReturningVisitKeepsTheProgressButTakesTheBrowsersLanguage) {
     EXPECT_EQ(game.standIns().portal.getData("preferences.bad"), "{\"lastLevel2\":");
 }
 
+TEST(WebStart, ASecondVisitToTheBarKeepsWhatHasBeenPlayedSince) {
+    FrameGame game({.build = builds::web()});
+    game.myModule().progress.lastLevel[Mode::classic] = 4;
+    game.driver().notify({});
+    game.waitForScene("menu");
+    EXPECT_EQ(game.myModule().progress.lastLevel[Mode::classic], 4);
+}
+
 TEST(WebStart, OtherBuildsHaveAnAdapterThatOnlyWarns) {
     FrameGame game;
     EXPECT_EQ(game.myModule().siteAPI.portal().getData("board1"), "");

@@ -4,7 +4,6 @@
 #include "app/start/platform_setup.h"
 #include "app/store/reminder.h"
 #include "engine/image.h"
-#include "platform/calendar.h"
 
 #include <utility>
 
@@ -35,7 +34,7 @@ LoadingScene::LoadingScene(Application& app)
 
 void LoadingScene::didShow() {
     if (app_.build.isWeb())
-        functionsForHTML5();
+        portalStart_.functionsForHTML5();
     else if (app_.options.developer == DeveloperSetting::levelCreator)
         enterDeveloperTool(sceneName::levelCreator);
     else if (app_.options.developer == DeveloperSetting::levelEditor)
@@ -94,51 +93,14 @@ void LoadingScene::enterDeveloperTool(std::string_view name) {
     app_.scenes.gotoScene(name, Transition::fade(0ms));
 }
 
-void LoadingScene::functionsForHTML5() {
-    // A second start would put the stored record in the place of what has been played since.
-    if (app_.isBitmapFont) {
-        loading(webLoadingTime, [this] { enterGame(); });
-        return;
-    }
-    app_.print("PRIMERA VEZ");
-    const auto initSiteAPI = [this] {
-        app_.myModule.siteAPI.portal().init([this, scene = lifetime()](const PortalCall& call) {
-            return scene.expired() ? "" : callBackForPreferences(call);
-        });
-    };
-    // This portal shows a splash of its own first.
-    if (app_.build.isPortal("coolmathgames"))
-        after(20ms, [this] { splash_.setVisible(false); }).wait(1500ms).call(initSiteAPI);
-    else
-        initSiteAPI();
-}
-
-std::string LoadingScene::callBackForPreferences(const PortalCall& call) {
-    switch (call.code) {
-    case PortalCall::Code::showSplash: splash_.setVisible(true); break;
-    case PortalCall::Code::firstVisit: return preferences_.applyDefaults();
-    case PortalCall::Code::storedRecord: preferences_.applyFromPortal(call.record); break;
-    case PortalCall::Code::start: onPortalStart(); break;
-    case PortalCall::Code::ad: onPortalAd(call); break;
-    }
-    return "";
-}
-
-void LoadingScene::onPortalStart() {
-    app_.myModule.siteAPI.portal().saveGameData(guard([this] { saveData(); }));
-    loading(webLoadingTime, [this] {
+PortalStartActions LoadingScene::portalActions() {
+    const auto enterWithBitmapFont = [this] {
         app_.isBitmapFont = true;
         enterGame();
-    });
-}
-
-void LoadingScene::onPortalAd(const PortalCall& call) {
-    app_.audioModule.setMusicMuted(!call.hasEnded);
-    if (!call.hasEnded)
-        return;
-    if (call.isRewarded)
-        app_.myModule.siteAPI.yaSeMostroRewarded = true;
-    app_.myModule.playClock.startTime = app_.platform.calendar.now();
+    };
+    return {.showSplash = [this](bool isShown) { splash_.setVisible(isShown); },
+            .saveData = [this] { saveData(); },
+            .onStart = [this, enterWithBitmapFont] { loading(webLoadingTime, enterWithBitmapFont); }};
 }
 
 } // namespace quarvel

@@ -1,13 +1,13 @@
 // The first scene of every run: it starts the shared services and fills a bar before the menu.
 #pragma once
 
+#include "app/start/portal_start.h"
 #include "app/storage/preference_store.h"
 #include "engine/scene.h"
 
 namespace quarvel {
 
 class Application;
-struct PortalCall;
 
 class LoadingScene final : public Scene {
 public:
@@ -27,15 +27,11 @@ private:
     void loading(Duration duration, Callback onFull);
     void enterGame();
     void enterDeveloperTool(std::string_view name);
-
-    // The web start, which the portal drives.
-    void functionsForHTML5();
-    std::string callBackForPreferences(const PortalCall& call);
-    void onPortalStart();
-    void onPortalAd(const PortalCall& call);
+    PortalStartActions portalActions();
 
     Application& app_;
     PreferenceStore preferences_;
+    PortalStart portalStart_{app_, preferences_, portalActions()};
     DisplayObject& splash_;
     Container& barFill_;
     Animation filling_;
