@@ -1,6 +1,7 @@
 // The rules of 2048: tiles that slide and merge on a 4x4 grid.
 #pragma once
 
+#include "rules/direction.h"
 #include "rules/game_data.h"
 #include "rules/random.h"
 
@@ -10,8 +11,6 @@
 #include <vector>
 
 namespace quarvel::rules {
-
-enum class Direction { left, right, up, down };
 
 /// A tile on the grid. Rows and columns count from 0, from the top left.
 struct GridTile {

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/color_module.h"
 #include "app/sheets.h"
+#include "app/storage/new_level.h"
 #include "devtools/editor/entry_grid.h"
 #include "devtools/editor/keypad.h"
 #include "devtools/tool_controls.h"
@@ -27,7 +28,7 @@ LevelEditor::LevelEditor(Application& app, const EditorDescription& description)
     addMailButton();
     stage().keys().listen(*this, [this](const Key& key) { onKey(key); });
 
-    const auto id = nextId();
+    const auto id = nextLevelId(app.myModule.levels.db2(), description.table);
     if (!id)
         app.print("Database error: " + id.error());
     showNextId(id.valueOr(1));
@@ -141,42 +142,18 @@ void LevelEditor::save() {
         return;
     }
 
-    const std::string levelCode = grid_.leadingRun();
     Alert outcome{":)", "El level construido se guardó exitosamente en la db.", {"Ok"}};
-    if (const auto id = store(levelCode)) {
+    if (const auto id =
+            storeLevel(app_, app_.myModule.levels.db2(), {description_.table, grid_.leadingRun()}))
         showNextId(*id + 1);
-    } else {
-        app_.print("Database error: " + id.error());
-        app_.print("Level not saved: " + levelCode);
+    else
         outcome = {"ERROR", "Hubo error a intentar guradar el level en la db.", {"Ok"}};
-    }
     app_.platform.dialogs.showAlert(std::move(outcome), guard([this](int) { reset(); }));
 }
 
 bool LevelEditor::isComplete() const {
     const std::size_t length = grid_.leadingRun().size();
     return isTyped() ? length == description_.cellCount : length > 0 && length == grid_.filledCount();
-}
-
-rules::Result<int> LevelEditor::nextId() {
-    const auto database = app_.myModule.levels.db2();
-    if (!database)
-        return rules::Error{database.error()};
-    const auto largestId = (*database)->largestId(description_.table);
-    if (!largestId)
-        return largestId;
-    return *largestId + 1;
-}
-
-rules::Result<int> LevelEditor::store(const std::string& levelCode) {
-    const auto id = nextId();
-    if (!id)
-        return id;
-    // Reading the id has opened it.
-    LevelDatabase* database = *app_.myModule.levels.db2();
-    if (auto error = database->insert(description_.table, {*id, levelCode}))
-        return *std::move(error);
-    return id;
 }
 
 void LevelEditor::showNextId(int id) {

@@ -3,7 +3,6 @@
 
 #include "devtools/editor/editor_layout.h"
 #include "engine/scene.h"
-#include "rules/result.h"
 
 #include <optional>
 #include <string>
@@ -40,9 +39,6 @@ private:
 
     void save();
     bool isComplete() const;
-    rules::Result<int> nextId();
-    /// Returns the new row's id.
-    rules::Result<int> store(const std::string& levelCode);
     void showNextId(int id);
     void mailDatabase();
 

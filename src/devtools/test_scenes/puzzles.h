@@ -12,19 +12,15 @@ public:
     explicit Puzzles(Application& app);
 
 private:
-    void followTouch(const Touch& touch);
     void step(Vec2 direction);
     void cutHole(Vec2 offset);
 
-    Application& app_;
     /// Centred on the screen, like the picture.
     Snapshot* cover_ = nullptr;
     DisplayObject* cursor_ = nullptr;
     /// The cell that the cursor is in or on its way to, from the picture's centre. A swipe during a step
     /// counts from here, which keeps the cursor on the grid.
     Vec2 cell_;
-    /// Whether the present touch has yet to give its one step.
-    bool isArmed_ = false;
 };
 
 } // namespace quarvel

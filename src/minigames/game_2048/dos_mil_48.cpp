@@ -4,10 +4,10 @@
 #include "app/sheets.h"
 #include "app/texts/minimodule.h"
 #include "app/widgets/shadow_text.h"
+#include "app/widgets/swipe_area.h"
 #include "minigames/game_2048/end_popups.h"
 #include "minigames/game_2048/grid_view.h"
 #include "minigames/game_2048/hud_2048.h"
-#include "minigames/game_2048/swipe_area.h"
 #include "platform/calendar.h"
 
 namespace quarvel {

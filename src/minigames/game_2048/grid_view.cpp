@@ -1,13 +1,12 @@
 #include "minigames/game_2048/grid_view.h"
 
 #include "app/sheets.h"
+#include "app/widgets/swipe_area.h"
 
 #include <bit>
 
 namespace quarvel {
 namespace {
-
-using rules::Direction;
 
 constexpr float cellSize = 85;
 constexpr float tileSize = 80;
@@ -20,16 +19,6 @@ constexpr Easing outSine = ease::reversed<ease::inSine>;
 Vec2 cellCenter(int row, int column) {
     constexpr float middle = (rules::gridSide - 1) / 2.0f;
     return Vec2{static_cast<float>(column) - middle, static_cast<float>(row) - middle} * pitch;
-}
-
-Vec2 stepOf(Direction direction) {
-    switch (direction) {
-    case Direction::left: return {-pitch, 0};
-    case Direction::right: return {pitch, 0};
-    case Direction::up: return {0, -pitch};
-    case Direction::down: return {0, pitch};
-    }
-    return {};
 }
 
 } // namespace
@@ -65,7 +54,7 @@ void GridView::addTile(const rules::GridTile& tile) {
     image->animate().tag(appearing).to({.scale = 1, .alpha = 1}, appearTime, outSine);
 }
 
-void GridView::slide(std::span<const rules::Slide> slides, Direction direction) {
+void GridView::slide(std::span<const rules::Slide> slides, rules::Direction direction) {
     for (const rules::Slide& slide : slides) {
         Image& tile = *tiles_.at(slide.index);
         if (tile.alpha() < 1) {
@@ -75,7 +64,8 @@ void GridView::slide(std::span<const rules::Slide> slides, Direction direction) 
         }
         if (slide.receiver)
             tile.toBack();
-        const Vec2 goal = tile.position() + stepOf(direction) * static_cast<float>(slide.distance);
+        const Vec2 goal =
+            tile.position() + unitStep(direction) * (pitch * static_cast<float>(slide.distance));
         tile.animate().to({.x = goal.x, .y = goal.y}, slideTime, ease::outCubic);
     }
 }

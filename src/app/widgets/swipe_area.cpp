@@ -1,4 +1,4 @@
-#include "minigames/game_2048/swipe_area.h"
+#include "app/widgets/swipe_area.h"
 
 #include "engine/stage.h"
 
@@ -33,6 +33,16 @@ std::optional<Direction> directionOf(const Key& key) {
 }
 
 } // namespace
+
+Vec2 unitStep(Direction direction) {
+    switch (direction) {
+    case Direction::left: return {-1, 0};
+    case Direction::right: return {1, 0};
+    case Direction::up: return {0, -1};
+    case Direction::down: return {0, 1};
+    }
+    return {};
+}
 
 SwipeArea::SwipeArea(Stage& stage, const Rect& area, SwipeOptions options)
     : Rectangle(stage, area.size(), colors::transparent), options_(std::move(options)) {

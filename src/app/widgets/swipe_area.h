@@ -2,15 +2,18 @@
 #pragma once
 
 #include "engine/shapes.h"
-#include "rules/game_2048.h"
+#include "rules/direction.h"
 
 #include <functional>
 
 namespace quarvel {
 
+/// One unit that way on the screen.
+Vec2 unitStep(rules::Direction direction);
+
 struct SwipeOptions {
     /// Asked when a touch begins, and again before each swipe is reported.
-    std::function<bool()> accepts;
+    std::function<bool()> accepts = [] { return true; };
     std::function<void(rules::Direction)> onSwipe;
     bool takesArrowKeys = false;
 };
