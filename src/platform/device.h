@@ -18,6 +18,8 @@ public:
     virtual std::string systemVersion() const = 0;
     /// The game's Android package name; empty when the system reports none.
     virtual std::string packageName() const = 0;
+    /// Whether Android can load the launcher icon of the application with that package name.
+    virtual bool hasLauncherIcon(std::string_view package) const = 0;
 
     virtual void hideStatusBar() = 0;
     virtual void setSystemBars(SystemBars bars) = 0;

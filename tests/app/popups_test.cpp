@@ -1,5 +1,6 @@
 #include "app/frame_game.h"
 #include "app/sheets.h"
+#include "app/store/installed_apps.h"
 #include "app/store/share_app.h"
 #include "app/texts/language.h"
 
@@ -110,6 +111,15 @@ TEST(Rating, AppleTriesUntilItsPromptIsReadyOnASystemThatHasOne) {
     EXPECT_EQ(promptsAfterATryOn("10.3"), 1);
     EXPECT_EQ(promptsAfterATryOn("10.3"), 1);
     EXPECT_EQ(game.variables().rate, std::to_string(game.driver().calendar().now().count()));
+}
+
+TEST(InstalledApps, OnlyAndroidCanTell) {
+    const auto install = [](StandIns& s) { s.device.installedPackages = {"test.other"}; };
+    const FrameGame android({.prepare = install});
+    EXPECT_TRUE(isAppInstalled(android.app().platform, "test.other"));
+    EXPECT_FALSE(isAppInstalled(android.app().platform, "test.missing"));
+    const FrameGame apple({.build = builds::apple, .prepare = install});
+    EXPECT_FALSE(isAppInstalled(apple.app().platform, "test.other"));
 }
 
 TEST(Sharing, SendsTheMessageWithTheStoresAddress) {

@@ -6,9 +6,20 @@
 #include <algorithm>
 
 namespace quarvel {
+namespace {
+
+bool holds(const std::vector<std::string>& names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+} // namespace
 
 std::string DeviceStandIn::packageName() const {
     return std::string(config::packageId);
+}
+
+bool DeviceStandIn::hasLauncherIcon(std::string_view package) const {
+    return holds(installedPackages, package);
 }
 
 bool DeviceStandIn::openUrl(std::string_view url) {
@@ -18,8 +29,7 @@ bool DeviceStandIn::openUrl(std::string_view url) {
 }
 
 bool DeviceStandIn::isGranted(std::string_view permission) const {
-    return std::find(grantedPermissions.begin(), grantedPermissions.end(), permission) !=
-           grantedPermissions.end();
+    return holds(grantedPermissions, permission);
 }
 
 void ReviewStandIn::preparePrompt(std::function<void()> onReady) {

@@ -21,6 +21,7 @@ public:
     int androidApiLevel = 32;
     std::string version = "17.2";
     std::vector<std::string> grantedPermissions;
+    std::vector<std::string> installedPackages;
     bool opensUrls = true;
 
     bool isStatusBarHidden = false;
@@ -32,6 +33,7 @@ public:
     int apiLevel() const override { return androidApiLevel; }
     std::string systemVersion() const override { return version; }
     std::string packageName() const override;
+    bool hasLauncherIcon(std::string_view package) const override;
     void hideStatusBar() override { isStatusBarHidden = true; }
     void setSystemBars(SystemBars bars) override { systemBars = bars; }
     bool openUrl(std::string_view url) override;
