@@ -17,6 +17,7 @@ public:
 
 private:
     void addBackButton();
+    void addTray();
     void addIcon(std::string_view file, float side, Callback action);
     void openCodeGame();
     void changeLanguage();

@@ -268,6 +268,25 @@ TEST_F(Game2048Test, TheQuestionCopesWithAGameThatEndsOrIsLeftBehindIt) {
     EXPECT_THAT(game.texts(), ElementsAre("Mini games"));
 }
 
+TEST_F(Game2048Test, AsksForNoInterstitialWithinThreeMinutesOfAnAd) {
+    game.setup.build = builds::google;
+    game.restart();
+    AdsModule& ads = game.app().adsModule;
+    ads.loadRewardedVideo();
+    game.wait(170s);
+    int requests = 0;
+    ads.afterInterstitial = [&] { ++requests; };
+    enter();
+    game.press(backButton);
+    EXPECT_EQ(requests, 0);
+
+    game.wait(10s);
+    enterWith(nearlyLost);
+    swipe(left);
+    game.press(backButton);
+    EXPECT_EQ(requests, 2) << "one for the loss and one for leaving";
+}
+
 TEST_F(Game2048Test, TheSoundButtonSwitchesTheSoundOfTheWholeGame) {
     enter();
     game.press(frame(soundSheet, SoundFrame::on));
