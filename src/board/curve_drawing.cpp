@@ -1,5 +1,7 @@
 #include "board/curve_drawing.h"
 
+#include "engine/shapes.h"
+
 namespace quarvel::curveDrawing {
 
 Path renderPaths(int segments, const std::array<Vec2, 4>& controlPoints) {
@@ -49,6 +51,10 @@ Animation init(DisplayObject& object, const Path& path, const MoveOptions& optio
                  options.segmentTime * (keepsSpeed ? distance(from, to) / reference : 1));
     }
     return steps;
+}
+
+Animation initArrowhead(Group& parent, const Path& path, const MoveOptions& options) {
+    return init(parent.add<Polygon>(Path{{0, -28}, {30, 28}, {0, 20}, {-30, 28}}), path, options);
 }
 
 } // namespace quarvel::curveDrawing

@@ -1,7 +1,7 @@
 // Curves as lists of points, and motion along them.
 #pragma once
 
-#include "engine/display_object.h"
+#include "engine/group.h"
 
 #include <array>
 #include <vector>
@@ -32,5 +32,7 @@ struct MoveOptions {
 /// Puts the object on the path's first point and moves it to the last. Steps added to the result follow
 /// its arrival.
 Animation init(DisplayObject& object, const Path& path, const MoveOptions& options);
+/// The same for an arrowhead that is added to `parent`, to try a path out.
+Animation initArrowhead(Group& parent, const Path& path, const MoveOptions& options);
 
 } // namespace quarvel::curveDrawing

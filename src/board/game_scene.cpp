@@ -58,6 +58,7 @@ void GameScene::didShow() {
 // out.
 void GameScene::willHide() {
     screen_.firstLevelTip.discard();
+    itemTip_.removeSnapshot();
     description_.keepTime(PlayEvent::hidden);
     app_.myModule.highScores.save();
     saveBoard();

@@ -99,6 +99,15 @@ TEST(Moves, TheFirstLevelTipIsForNewPlayersAndGoesWithTheirFirstPair) {
     EXPECT_FALSE(play.sees(tip));
 }
 
+TEST(Moves, AnItemTipDoesNotFollowANotificationIntoTheMenu) {
+    Play play({.mode = Mode::dynamic});
+    play.waitFor(image("manito2.png"));
+    play.app().notification({});
+    play.waitForScene("menu");
+    play.press(image("dailyBttn.png"));
+    EXPECT_EQ(play.scene(), "dailyScene");
+}
+
 TEST(Moves, AnItemTipLetsOnlyItsPairBePlayedAndGoesWithIt) {
     struct Case {
         Mode mode;
