@@ -8,19 +8,23 @@
 
 namespace quarvel {
 
-void requestRewardedVideo(Application& app, const Owner& owner, Callback onReward) {
-    MyModule& myModule = app.myModule;
+bool checkVideoSource(Application& app, bool hasProvider) {
     if (isReachable(app) == false) {
         const TitledText& notice = language::noInternet[app.lang()];
-        myModule.muestraPopup({notice.title, notice.text});
-        return;
+        app.myModule.muestraPopup({notice.title, notice.text});
+        return false;
     }
+    if (!hasProvider)
+        app.myModule.muestraPopup({language::oops, language::generalError[app.lang()]});
+    return hasProvider;
+}
+
+void requestRewardedVideo(Application& app, const Owner& owner, Callback onReward) {
+    MyModule& myModule = app.myModule;
     const bool hasProvider =
         app.build.isWeb() ? myModule.siteAPI.hasAds() : app.adsModule.provider().has_value();
-    if (!hasProvider) {
-        myModule.muestraPopup({language::oops, language::generalError[app.lang()]});
+    if (!checkVideoSource(app, hasProvider))
         return;
-    }
 
     app.adsModule.getReward = owner.guard(std::move(onReward));
     app.adsModule.errorAlCargarVideo = [&app] {

@@ -14,7 +14,7 @@ namespace quarvel {
 namespace {
 
 /// iOS has had it since 10.3.
-bool hasReviewPrompt(std::string_view systemVersion) {
+bool systemHasReviewPrompt(std::string_view systemVersion) {
     const std::vector<std::string> parts = rules::split(systemVersion, ".");
     const int majorVersion = rules::parseInt(parts[0]).value_or(0);
     const int minorVersion = parts.size() > 1 ? rules::parseInt(parts[1]).value_or(0) : 0;
@@ -28,9 +28,8 @@ Rating::Rating(Application& app) : app_(app), scope_(app.stage.timeline()) {}
 void Rating::showRate(int levelNumber) {
     if (levelNumber <= 1 || wasOffered_)
         return;
-    const StoreServices& store = app_.platform.store;
-    if (app_.build.targetAppStore == AppStore::apple && hasReviewPrompt(store.device.systemVersion())) {
-        store.review.preparePrompt(scope_.guard([this] { showReviewPrompt(); }));
+    if (hasReviewPrompt()) {
+        app_.platform.store.review.preparePrompt(scope_.guard([this] { showReviewPrompt(); }));
     } else if (app_.build.targetAppStore == AppStore::google && app_.sceneVariables.rate != config::version) {
         wasOffered_ = true;
         showRatePopup();
@@ -39,6 +38,11 @@ void Rating::showRate(int levelNumber) {
 
 void Rating::showRatePopup() {
     app_.stage.root().add<RatePopup>(app_, [this] { openStoreRating(); });
+}
+
+bool Rating::hasReviewPrompt() const {
+    return app_.build.targetAppStore == AppStore::apple &&
+           systemHasReviewPrompt(app_.platform.store.device.systemVersion());
 }
 
 void Rating::showReviewPrompt() {

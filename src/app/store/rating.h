@@ -16,6 +16,8 @@ public:
     void showRate(int levelNumber);
 
     void showRatePopup();
+    /// Whether this is an Apple build on a system that has the review prompt.
+    bool hasReviewPrompt() const;
 
 private:
     void showReviewPrompt();
