@@ -18,9 +18,7 @@ GameScene::GameScene(Application& app, PlayDescription description)
       ending_(play_, {.onEnded = [this] { description_.keepTime(PlayEvent::levelEnded); },
                       .nextLevel = [this] { createPuzzle(Build::next); },
                       .restart = [this] { createPuzzle(Build::restart); }}),
-      settings_(add<SettingsPanel>(
-          app, screen_.settingsDim,
-          SettingsOptions{.pause = pauseActions(), .offeredLanguages = description_.offeredLanguages})) {
+      settings_(add<SettingsPanel>(app, screen_.settingsDim, settingsOptions())) {
     wireTopBar();
     screen_.board.tileTouched().listen(*this, [this](rules::TileIndex index) { tileInput_.touch(index); });
     app.languageChanged.listen(*this, [this](Language) { updateLanguage(); });
@@ -92,6 +90,12 @@ bool GameScene::takesBackKey() const {
 void GameScene::wordLabels() {
     screen_.labels.wordLevel(app_.lang());
     screen_.labels.wordBest(app_.lang());
+}
+
+SettingsOptions GameScene::settingsOptions() {
+    SettingsOptions options = description_.settings;
+    options.pause = pauseActions();
+    return options;
 }
 
 PauseActions GameScene::pauseActions() {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "app/scene_roles.h"
-#include "app/widgets/settings_panel.h"
 #include "board/play/board_store.h"
 #include "board/play/item_actions.h"
 #include "board/play/tile_input.h"
@@ -35,6 +34,7 @@ protected:
     virtual void wordLabels();
 
 private:
+    SettingsOptions settingsOptions();
     PauseActions pauseActions();
     void wireTopBar();
     /// Whether the player may turn away from the board, to the settings or to another scene.

@@ -3,7 +3,7 @@
 
 #include "app/play_clock.h"
 #include "app/portal/gameplay_portal.h"
-#include "app/texts/localized.h"
+#include "app/widgets/settings_panel.h"
 #include "board/play/item_rules.h"
 #include "board/play/level_rules.h"
 #include "board/play_layout.h"
@@ -12,7 +12,6 @@
 
 #include <functional>
 #include <optional>
-#include <span>
 #include <string_view>
 
 namespace quarvel {
@@ -47,8 +46,8 @@ struct PlayDescription {
     LevelRules level;
     ItemRules items;
     RecordFormat record;
-    /// Those of the settings panel.
-    std::span<const Language> offeredLanguages = languages;
+    /// The scene adds its pause actions.
+    SettingsOptions settings;
     /// The play clock.
     std::function<void(PlayEvent event)> keepTime;
     /// Asks for a rating, if one is due.

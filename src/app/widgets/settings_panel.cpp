@@ -53,7 +53,7 @@ SettingsPanel::SettingsPanel(Application& app, DimLayer& dimLayer, const Setting
     else
         addVersionLine();
     panel_.addCloseButton(closeMargin(app.screen), [this] { close(); });
-    closeOnTapOutside(dimLayer);
+    closeOnTapOutside(dimLayer, options.earlyTap);
     app.languageChanged.listen(*this, [this](Language) { refresh(); });
 }
 
@@ -61,7 +61,13 @@ void SettingsPanel::open() {
     if (!isClosed())
         return;
     refresh();
-    popup_.showHideGroup(pause_ ? pause_->onPaused : Callback());
+    closesOnArrival_ = false;
+    popup_.showHideGroup([this] {
+        if (pause_)
+            pause_->onPaused();
+        if (closesOnArrival_)
+            close();
+    });
 }
 
 bool SettingsPanel::closeTopmost() {
@@ -154,12 +160,12 @@ void SettingsPanel::addRowButton(Vec2 place, SettingsPhrase label, Callback acti
     word(button.addLabel("", shadowText(screen.pick(20, 11)), screen.pick(30, 13)), label);
 }
 
-void SettingsPanel::closeOnTapOutside(DimLayer& dimLayer) {
-    dimLayer.onTouch([this, hasStrayed = false](const Touch& touch) mutable {
+void SettingsPanel::closeOnTapOutside(DimLayer& dimLayer, EarlyTap earlyTap) {
+    dimLayer.onTouch([this, earlyTap, hasStrayed = false](const Touch& touch) mutable {
         constexpr float tapSlop = 15;
         hasStrayed = touch.phase != TouchPhase::began && (hasStrayed || touch.travel().length() > tapSlop);
-        if (touch.isRelease() && !hasStrayed)
-            close();
+        if (touch.isRelease() && !hasStrayed && !close())
+            closesOnArrival_ = earlyTap == EarlyTap::closesOnArrival;
         return true;
     });
 }

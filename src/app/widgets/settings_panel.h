@@ -24,10 +24,14 @@ struct PauseActions {
     Callback onMenu;
 };
 
+/// What a tap beside the panel does while the panel is still sliding in.
+enum class EarlyTap { isIgnored, closesOnArrival };
+
 struct SettingsOptions {
     /// With these the panel has menu and restart buttons; without them, the version line.
     std::optional<PauseActions> pause;
     std::span<const Language> offeredLanguages = languages;
+    EarlyTap earlyTap = EarlyTap::isIgnored;
 };
 
 /// Holds the settings popup and, in front of it, the language panel with its own dim layer. It follows
@@ -57,7 +61,7 @@ private:
     /// Returns where the row's control goes.
     Vec2 addRow(int number, Image& icon, SettingsPhrase label);
     void addRowButton(Vec2 place, SettingsPhrase label, Callback action);
-    void closeOnTapOutside(DimLayer& dimLayer);
+    void closeOnTapOutside(DimLayer& dimLayer, EarlyTap earlyTap);
 
     bool close(Callback then = {});
     void word(Text& text, SettingsPhrase phrase);
@@ -69,6 +73,7 @@ private:
     Panel& panel_;
     LanguagePanel& languagePanel_;
     TouchButton* soundSwitch_ = nullptr;
+    bool closesOnArrival_ = false;
     std::vector<std::pair<Text*, Wording>> texts_;
 };
 
