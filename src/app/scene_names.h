@@ -32,8 +32,8 @@ inline constexpr std::string_view hexagono = "hexagono";
 inline constexpr std::string_view puzzles = "puzzles";
 
 // Earlier versions of the play scene: with the plane, without locked tiles, and the last before `game`.
-inline constexpr std::string_view gameConAvion = "Copy of game_con avion";
-inline constexpr std::string_view gameSinBloqueados = "Copy of game_sin bloqueados";
-inline constexpr std::string_view originalIntocableGame = "Original_Intocable_game";
+inline constexpr std::string_view gameConAvion = "no_incluir/Copy of game_con avion";
+inline constexpr std::string_view gameSinBloqueados = "no_incluir/Copy of game_sin bloqueados";
+inline constexpr std::string_view originalIntocableGame = "no_incluir/Original_Intocable_game";
 
 } // namespace quarvel::sceneName

@@ -31,7 +31,7 @@ std::optional<char> symbolOf(const StageObject& object) {
         return object.alpha > 0.5f ? static_cast<char>('1' + (object.frame - 1) % 9) : '0';
     if (name == "hiddenNumber")
         return '?';
-    if (name.starts_with("gem"))
+    if (name.starts_with("gem") || name == "diamond")
         return 'a';
     return name.size() == 1 ? std::optional(name[0]) : std::nullopt;
 }

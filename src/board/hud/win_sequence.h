@@ -38,7 +38,7 @@ protected:
 
 private:
     Application& app_;
-    const PlayLayout& layout_;
+    const PlayLayout layout_;
     Ink ink_;
 };
 
