@@ -44,7 +44,8 @@ PlayLook gameLook(Application& app) {
         .collection = collectionStyles(),
         .addBoardFrame = addBoardFrame,
         .addWinSequence = [&app](Group& layer, const PlayLayout& layout) -> WinSequence& {
-            return layer.add<WinBanner>(app, layout, "assets/img/playNextLevelBttn4.png");
+            return layer.add<WinBanner>(app, layout,
+                                        BannerButton{"assets/img/playNextLevelBttn4.png", ink::lightest});
         },
         .firstLevelTip = {.isWanted = isNewToClassic, .fadeTime = 300ms},
     };

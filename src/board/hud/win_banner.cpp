@@ -15,8 +15,8 @@ constexpr Duration fadeOutTime = 50ms;
 
 } // namespace
 
-WinBanner::WinBanner(Application& app, const PlayLayout& layout, std::string_view buttonFile)
-    : WinSequence(app, layout, ink::dark), buttonFile_(buttonFile) {}
+WinBanner::WinBanner(Application& app, const PlayLayout& layout, const BannerButton& button)
+    : WinSequence(app, layout, ink::dark), button_(button) {}
 
 void WinBanner::play(const ClearedLevel& level, Callback buildNextLevel) {
     after(450ms, [this] { app().audioModule.play(Sound::winClassic); });
@@ -52,11 +52,11 @@ bool WinBanner::hasNextLevel(const ClearedLevel& level) const {
 
 void WinBanner::addNextLevelButton(float top, Group& lines, Callback proceed) {
     const Size size = Size{266, 60} * layout().pick(1.0f, 0.7f);
-    auto& button = add<TouchButton>(app(), buttonFile_, size);
+    auto& button = add<TouchButton>(app(), button_.file, size);
     button.setPosition({layout().centerX(), top + size.height / 2});
     Text& label =
         button.addLabel(language::continueText[app().lang()],
-                        shadowText(layout().pick(24, 16), {.ink = ink::lightest}), layout().pick(30, 20));
+                        shadowText(layout().pick(24, 16), {.ink = button_.ink}), layout().pick(30, 20));
     button.setAlpha(0);
     button.animate().wait(confettiTime).to({.alpha = 1}, fadeInTime);
 

@@ -5,10 +5,15 @@
 
 namespace quarvel {
 
+struct BannerButton {
+    std::string_view file;
+    /// Of its label.
+    Ink ink;
+};
+
 class WinBanner : public WinSequence {
 public:
-    /// `buttonFile` must outlive it.
-    WinBanner(Application& app, const PlayLayout& layout, std::string_view buttonFile);
+    WinBanner(Application& app, const PlayLayout& layout, const BannerButton& button);
 
     void play(const ClearedLevel& level, Callback buildNextLevel) override;
 
@@ -21,7 +26,7 @@ protected:
 private:
     void addNextLevelButton(float top, Group& lines, Callback proceed);
 
-    std::string_view buttonFile_;
+    BannerButton button_;
 };
 
 } // namespace quarvel

@@ -8,7 +8,7 @@ namespace quarvel {
 class OneLineBanner : public WinBanner {
 public:
     OneLineBanner(Application& app, const PlayLayout& layout)
-        : WinBanner(app, layout, "assets/img/playNextLevelBttn.png") {}
+        : WinBanner(app, layout, {"assets/img/playNextLevelBttn.png", ink::dark}) {}
 
 protected:
     float addScore(Group& parent, int score, float top) const override;
