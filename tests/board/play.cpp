@@ -136,7 +136,7 @@ int Play::badgeOf(int itemFrame) const {
 }
 
 int Play::guideLines() const {
-    return countLines(*app().scenes.current());
+    return countLines(*app().scenes.current()) / 2; // each lies on its shade
 }
 
 Json Play::savedBoard() const {

@@ -13,6 +13,8 @@ constexpr Duration fadeTime = 200ms;
 constexpr int fewestRows = 3;
 constexpr int rowsWithoutGuide = 2;
 constexpr float lineThickness = 1.5f;
+/// Lies under each line: on a pale tile, added light alone would turn every colour white.
+constexpr Color shadeColor = colors::black.withAlpha(0.7f);
 constexpr std::array<Color, 6> lineColors{{{1, 0, 1}, {0, 0, 1}, {0, 1, 1}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}}};
 
 /// The place of the first row that is wholly in sight.
@@ -80,7 +82,6 @@ void DiagonalGuide::setOn(bool isOn) {
 void DiagonalGuide::showDiagGuide() {
     diagGuide_.remove();
     diagGuide_ = add<Group>();
-    diagGuide_->setBlendMode(BlendMode::additive);
     diagGuide_->setAlpha(0);
     diagGuide_->animate().to({.alpha = 1}, fadeTime);
 
@@ -98,6 +99,9 @@ void DiagonalGuide::showDiagGuide() {
 void DiagonalGuide::addLines(Vec2 firstCell, int rows) {
     const BoardGrid& grid = board_.grid();
     const float mirrorX = stage().screen().center().x;
+    Group& shades = diagGuide_->add<Group>();
+    Group& lines = diagGuide_->add<Group>();
+    lines.setBlendMode(BlendMode::additive);
     for (int diagonal = 1; diagonal < grid.columns + rows - 2; ++diagonal) {
         const int firstRow = std::max(diagonal - grid.columns + 1, 0);
         const int lastRow = std::min(diagonal, rows - 1);
@@ -108,9 +112,11 @@ void DiagonalGuide::addLines(Vec2 firstCell, int rows) {
         const Color color = lineColors[static_cast<std::size_t>(diagonal) % lineColors.size()];
 
         for (const float side : {-1.0f, 1.0f}) {
-            auto& line = diagGuide_->add<Rectangle>(Size{length, lineThickness}, color);
-            line.setPosition({mirrorX + side * (mirrorX - center.x), center.y});
-            line.setRotation(side * 45);
+            for (const auto& [layer, fill] : {std::pair{&shades, shadeColor}, std::pair{&lines, color}}) {
+                auto& line = layer->add<Rectangle>(Size{length, lineThickness}, fill);
+                line.setPosition({mirrorX + side * (mirrorX - center.x), center.y});
+                line.setRotation(side * 45);
+            }
         }
     }
 }
