@@ -48,6 +48,22 @@ TEST(RewardedVideo, ClosedEarlyGivesNothingButResumesTheClock) {
     EXPECT_EQ(game.console().back(), "game: resume");
 }
 
+TEST(RewardedVideo, ASecondRequestIsDroppedWhileTheFirstIsUnderWay) {
+    for (const BuildInfo& build : {builds::google, builds::web("poki")}) {
+        VideoGame game({.build = build});
+        game.request();
+        game.wait(50ms);
+        requestRewardedVideo(game.app(), *game.app().scenes.current(), [] { ADD_FAILURE(); });
+        game.wait(5s);
+        EXPECT_EQ(game.rewards, 1);
+        EXPECT_THAT(game.texts(), IsEmpty());
+
+        game.request();
+        game.wait(5s);
+        EXPECT_EQ(game.rewards, 2);
+    }
+}
+
 TEST(RewardedVideo, EveryFailureSaysWhyAndLeavesNoSpinner) {
     const struct {
         BuildInfo build;

@@ -41,12 +41,16 @@ void AdsModule::loadRewardedVideo() {
     if (!isConsentForm_)
         return;
     const ServiceSettings& settings = app_.options.settings;
+    isVideoUnderWay_ = true;
     app_.manageLoadingSpinner(true);
     service_.loadRewardedVideo(app_.build.platform == TargetPlatform::ios ? settings.iosRewardedUnitId
                                                                           : settings.androidRewardedUnitId);
 }
 
 void AdsModule::onEvent(AdEvent event) {
+    if (event.type == AdType::rewardedVideo &&
+        (event.phase == AdPhase::closed || event.phase == AdPhase::failed))
+        isVideoUnderWay_ = false;
     switch (event.phase) {
     case AdPhase::init:
         provider_ = Provider::admob;

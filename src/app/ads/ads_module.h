@@ -38,6 +38,8 @@ public:
     std::optional<Provider> provider() const { return provider_; }
     /// Whether the consent step is settled.
     bool isConsentForm() const { return isConsentForm_; }
+    /// From the request for a rewarded video until it has closed or failed.
+    bool isVideoUnderWay() const { return isVideoUnderWay_; }
     /// When the last full-screen ad appeared, since the epoch.
     std::optional<std::chrono::seconds> timeAdDisplayed() const { return timeAdDisplayed_; }
 
@@ -62,6 +64,7 @@ private:
     Scope scope_;
     std::optional<Provider> provider_;
     bool isConsentForm_ = false;
+    bool isVideoUnderWay_ = false;
     std::optional<std::chrono::seconds> timeAdDisplayed_;
 };
 

@@ -9,6 +9,9 @@
 namespace quarvel {
 
 bool checkVideoSource(Application& app, bool hasProvider) {
+    // Of two buttons tapped within their delay, the second must not take the first one's reward.
+    if (app.adsModule.isVideoUnderWay() || app.myModule.siteAPI.isVideoUnderWay())
+        return false;
     if (isReachable(app) == false) {
         const TitledText& notice = language::noInternet[app.lang()];
         app.myModule.muestraPopup({notice.title, notice.text});

@@ -11,8 +11,8 @@ class Application;
 /// lives. A message box tells the player when there is no connection, no provider or no video.
 void requestRewardedVideo(Application& app, const Owner& owner, Callback onReward);
 
-/// Whether a video can be asked for. A message box tells the player when there is no connection or no
-/// provider.
+/// Whether a video can be asked for, which it cannot while another is under way. A message box tells the
+/// player when there is no connection or no provider.
 bool checkVideoSource(Application& app, bool hasProvider);
 
 } // namespace quarvel

@@ -27,6 +27,7 @@ void SiteApi::loadRewardedVideo() {
     if (!hasAds())
         return;
     portal().loadRewardedVideo(scope_.guard([this](PortalAdEvent event) {
+        isVideoUnderWay_ = event == PortalAdEvent::busy;
         app_.manageLoadingSpinner(event == PortalAdEvent::busy);
         if (event == PortalAdEvent::finished)
             app_.adsModule.getReward();

@@ -25,6 +25,7 @@ public:
     void gameplayStop() override;
     /// Scenes use requestRewardedVideo(). This ends in `getReward` or `errorAlCargarVideo` of the ads facade.
     void loadRewardedVideo();
+    bool isVideoUnderWay() const { return isVideoUnderWay_; }
 
     /// "A rewarded video has been shown" in this run.
     bool yaSeMostroRewarded = false;
@@ -32,6 +33,7 @@ public:
 private:
     Application& app_;
     Scope scope_;
+    bool isVideoUnderWay_ = false;
     std::unique_ptr<Portal> stub_;
 };
 
