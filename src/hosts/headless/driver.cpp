@@ -21,16 +21,22 @@ PixelSize windowFor(const Options& options) {
 
 Driver::Driver(const Options& options, RunResources resources, VirtualSystem::Console console,
                Captures captures)
-    : resources_(std::move(resources)), window_(windowFor(options)),
+    : options_(options), captures_(captures), resources_(std::move(resources)), window_(windowFor(options)),
       system_(languageOf(options.locale), console), calendar_(parseDateTime(options.date).value()),
-      renderer_(resources_.files, std::move(console)),
-      game_(options, resources_,
-            {window_, captures == Captures::drawn ? static_cast<FrameGrabber&>(renderer_) : blankGrabber_,
-             system_, audio_, calendar_}) {}
+      renderer_(resources_.files, std::move(console)) {
+    makeGame();
+}
 
 void Driver::start() {
-    game_.start();
+    game_->start();
     step();
+}
+
+void Driver::startAgain() {
+    makeGame();
+    system_.forgetExitRequest();
+    audio_.resume();
+    start();
 }
 
 void Driver::wait(Duration duration) {
@@ -39,7 +45,7 @@ void Driver::wait(Duration duration) {
 }
 
 void Driver::touch(TouchPhase phase, Vec2 position) {
-    game_.touch(phase, position);
+    game_->touch(phase, position);
     step();
 }
 
@@ -49,34 +55,34 @@ void Driver::tap(Vec2 position) {
 }
 
 void Driver::wheel(Vec2 position, float distance) {
-    game_.wheel(position, distance);
+    game_->wheel(position, distance);
     step();
 }
 
 void Driver::key(const std::string& name) {
     for (const KeyPhase phase : {KeyPhase::down, KeyPhase::up}) {
-        game_.key({name, phase});
+        game_->key({name, phase});
         step();
     }
 }
 
 bool Driver::answer(std::string_view label) {
-    const Alert* alert = game_.dialogs().current();
+    const Alert* alert = game_->dialogs().current();
     if (!alert)
         return false;
     const auto button = std::find(alert->buttons.begin(), alert->buttons.end(), label);
     if (button == alert->buttons.end())
         return false;
-    game_.resume();
-    game_.dialogs().answer(static_cast<int>(button - alert->buttons.begin()));
+    game_->resume();
+    game_->dialogs().answer(static_cast<int>(button - alert->buttons.begin()));
     step();
     return true;
 }
 
 void Driver::notify(const NotificationEvent& event) {
     if (event.applicationState == NotificationEvent::State::inactive)
-        game_.resume();
-    game_.app().notification(event);
+        game_->resume();
+    game_->app().notification(event);
     step();
 }
 
@@ -85,7 +91,7 @@ rules::Result<Bitmap> Driver::picture() {
         return *error;
     // Text sharpens over its first few frames at rest, which a window would have drawn by now.
     constexpr int mostFrames = 20;
-    Stage& stage = game_.stage();
+    Stage& stage = game_->stage();
     for (int frame = 0; frame < mostFrames && stage.needsFrame(); ++frame)
         stage.frame();
     return renderer_.grab(stage.frame(), window_.width, window_.height);
@@ -101,11 +107,17 @@ std::optional<rules::Error> Driver::shot(const std::filesystem::path& file) {
     return std::nullopt;
 }
 
+void Driver::makeGame() {
+    FrameGrabber& grabber =
+        captures_ == Captures::drawn ? static_cast<FrameGrabber&>(renderer_) : blankGrabber_;
+    game_.emplace(options_, resources_, Devices{window_, grabber, system_, audio_, calendar_});
+}
+
 void Driver::step(microseconds elapsed) {
     calendar_.advance(elapsed);
-    game_.advance(elapsed);
+    game_->advance(elapsed);
     if (system_.isExitRequested())
-        game_.exit();
+        game_->exit();
 }
 
 } // namespace quarvel

@@ -17,6 +17,9 @@ public:
            Captures captures = Captures::drawn);
 
     void start();
+    /// Starts anew on the same saves while the wall clock goes on. A game that still runs is killed
+    /// unwarned. Ends all references into it.
+    void startAgain();
     /// In frames of 1/60 s, the last of them as much shorter as it takes.
     void wait(Duration duration);
 
@@ -38,7 +41,7 @@ public:
     /// Writes that as a PNG file. Returns the reason when it failed.
     [[nodiscard]] std::optional<rules::Error> shot(const std::filesystem::path& file);
 
-    NativeGame& game() { return game_; }
+    NativeGame& game() { return *game_; }
     Files& files() { return resources_.files; }
     VirtualCalendar& calendar() { return calendar_; }
     RecordingAudio& audio() { return audio_; }
@@ -49,8 +52,11 @@ private:
         Bitmap grab(const DrawList&, int width, int height) override { return Bitmap::blank(width, height); }
     };
 
+    void makeGame();
     void step(std::chrono::microseconds elapsed = {});
 
+    const Options options_;
+    const Captures captures_;
     RunResources resources_;
     PixelSize window_;
     VirtualSystem system_;
@@ -58,7 +64,7 @@ private:
     RecordingAudio audio_{resources_.files};
     OffscreenRenderer renderer_;
     BlankGrabber blankGrabber_;
-    NativeGame game_;
+    std::optional<NativeGame> game_;
 };
 
 } // namespace quarvel

@@ -100,6 +100,18 @@ Json touch(Driver& driver, const std::string& argument) {
     return done();
 }
 
+Json wheel(Driver& driver, const std::string& argument) {
+    const auto [first, rest] = splitOffWord(argument);
+    const auto [second, third] = splitOffWord(rest);
+    const auto x = parseNumber(first);
+    const auto y = parseNumber(second);
+    const auto distance = parseNumber(third);
+    if (!x || !y || !distance)
+        return failure("'" + argument + "' is no pair of coordinates and a distance");
+    driver.wheel({static_cast<float>(*x), static_cast<float>(*y)}, static_cast<float>(*distance));
+    return done();
+}
+
 Json key(Driver& driver, const std::string& name) {
     driver.key(name == "escape" ? "back" : name);
     return done();
@@ -128,6 +140,37 @@ Json lifeCycle(Driver& driver, const std::string& /*argument*/) {
     return done();
 }
 
+Json restart(Driver& driver, const std::string& /*argument*/) {
+    driver.game().exit();
+    driver.startAgain();
+    return done();
+}
+
+Json kill(Driver& driver, const std::string& /*argument*/) {
+    driver.startAgain();
+    return done();
+}
+
+Json date(Driver& driver, const std::string& argument) {
+    const auto time = parseDateTime(argument);
+    if (!time)
+        return failure("'" + argument + "' is no date and time");
+    driver.calendar().set(*time);
+    return done();
+}
+
+Json video(Driver& driver, const std::string& outcome) {
+    using Video = AdsStandIn::Video;
+    if (outcome != "rewarded" && outcome != "failed" && outcome != "closed")
+        return failure("'" + outcome + "' is not how a video can end");
+    StandIns& standIns = driver.game().standIns();
+    standIns.ads.video = outcome == "rewarded" ? Video::rewarded
+                         : outcome == "failed" ? Video::failed
+                                               : Video::closedEarly;
+    standIns.portal.hasVideos = outcome == "rewarded";
+    return done();
+}
+
 struct Command {
     std::string_view name;
     /// What follows the name; empty when nothing does.
@@ -141,12 +184,17 @@ constexpr Command commands[] = {
     {"move", " X Y", touch<TouchPhase::moved>},
     {"up", " X Y", touch<TouchPhase::ended>},
     {"tap", " X Y", touch<TouchPhase::began, TouchPhase::ended>},
+    {"wheel", " X Y DISTANCE", wheel},
     {"key", " NAME", key},
     {"answer", " LABEL", answer},
     {"notify", " STATE", notify},
     {"suspend", "", lifeCycle<&HostedGame::suspend>},
     {"resume", "", lifeCycle<&HostedGame::resume>},
     {"exit", "", lifeCycle<&HostedGame::exit>},
+    {"restart", "", restart},
+    {"kill", "", kill},
+    {"date", " YYYY-MM-DDTHH:MM:SS", date},
+    {"video", " rewarded|failed|closed", video},
     {"shot", " FILE", shot},
     {"stage", "", stage},
 };

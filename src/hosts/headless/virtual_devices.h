@@ -71,6 +71,7 @@ public:
     void enterFullScreen() override { isFullScreen_ = true; }
 
     bool isExitRequested() const { return isExitRequested_; }
+    void forgetExitRequest() { isExitRequested_ = false; }
     bool isFullScreen() const { return isFullScreen_; }
 
 private:

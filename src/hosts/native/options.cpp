@@ -90,8 +90,9 @@ void addDriverOptions(CLI::App& parser, Options& options) {
     parser.add_option("--locale", options.locale, "The device's language (en)")->type_name("CODE");
     parser.get_option("--data")->description("Where progress is saved (a new folder, removed at the end)");
     parser.footer("Reads one command a line and answers each with one line of JSON:\n"
-                  "  wait MS, down X Y, move X Y, up X Y, tap X Y, key NAME, answer LABEL,\n"
-                  "  suspend, resume, notify STATE, stage, shot FILE, exit");
+                  "  wait MS, down X Y, move X Y, up X Y, tap X Y, wheel X Y DISTANCE, key NAME,\n"
+                  "  answer LABEL, suspend, resume, restart, kill, date YYYY-MM-DDTHH:MM:SS,\n"
+                  "  video rewarded|failed|closed, notify STATE, stage, shot FILE, exit");
 }
 
 } // namespace

@@ -85,9 +85,9 @@ TEST_F(Commands, StageListsWhatIsVisibleFromBackToFront) {
 
 TEST_F(Commands, BadOnesAnswerWithAnErrorAndDoNothing) {
     const Duration before = game.app().stage.timeline().now();
-    for (const char* line :
-         {"", "jump", "\xFF\xFE", "wait", "wait -1", "wait 1s", "wait nan", "wait 1e300", "tap 1",
-          "tap 1 2 3", "down x 2", "key", "answer OK", "exit now", "shot /dev/null/a.png"})
+    for (const char* line : {"", "jump", "\xFF\xFE", "wait", "wait -1", "wait 1s", "wait nan", "wait 1e300",
+                             "tap 1", "tap 1 2 3", "down x 2", "key", "answer OK", "exit now", "wheel 1 2",
+                             "date 2026-02-30T00:00:00", "video", "video x", "shot /dev/null/a.png"})
         EXPECT_TRUE(send(line)["error"].is_string()) << line;
     EXPECT_THAT(probe.events, IsEmpty());
     EXPECT_EQ(game.app().stage.timeline().now(), before);
@@ -160,6 +160,16 @@ TEST_F(Commands, TheGameCanAskToExit) {
     run({"wait 100"});
     EXPECT_TRUE(game.hasExited());
     EXPECT_THAT(game.console(), testing::Contains("PAUSANDO O CERRANDO"));
+}
+
+TEST_F(Commands, RestartSavesFirstAndKillDoesNot) {
+    game.app().sceneVariables.bombs = 9;
+    run({"date 2026-04-01T08:00:00", "restart", "wait 5000"});
+    EXPECT_EQ(game.scene(), "probe");
+    EXPECT_EQ(game.app().platform.calendar.today(), (rules::Date{2026, 4, 1}));
+    game.app().sceneVariables.bombs = 4;
+    run({"kill"});
+    EXPECT_EQ(game.app().sceneVariables.bombs, 9);
 }
 
 TEST(Alerts, FitTheScreenHoweverMuchTheySay) {
