@@ -1,7 +1,10 @@
 #include "hosts/native/native_files.h"
 
+#include "rules/text.h"
+
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -29,6 +32,15 @@ bool writeToDisk(const fs::path& path, std::string_view contents) {
            std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
 }
 
+/// Followed by the id of the process, so that two running games never write into the same draft.
+constexpr std::string_view draftMark = ".quarvel-draft-";
+
+bool isAbandonedDraft(const fs::path& file) {
+    const std::string ending = file.extension();
+    const auto writer = isDraft(file) ? rules::parseInt(ending.substr(draftMark.size())) : std::nullopt;
+    return writer && kill(*writer, 0) != 0 && errno == ESRCH;
+}
+
 } // namespace
 
 std::optional<rules::Error> NativeFiles::createFolders() const {
@@ -39,6 +51,17 @@ std::optional<rules::Error> NativeFiles::createFolders() const {
             return rules::Error{"cannot use the data folder " + data_.string() + ": " + error.message()};
     }
     return std::nullopt;
+}
+
+void NativeFiles::removeAbandonedDrafts() const {
+    for (const Folder folder : {Folder::applicationSupport, Folder::documents, Folder::temporary}) {
+        std::error_code error;
+        for (fs::directory_iterator file(pathFor(folder, ""), error); file != end(file);
+             file.increment(error)) {
+            if (isAbandonedDraft(*file))
+                std::remove(file->path().c_str());
+        }
+    }
 }
 
 bool NativeFiles::exists(Folder folder, std::string_view name) const {
@@ -83,9 +106,12 @@ std::string NativeFiles::pathFor(Folder folder, std::string_view name) const {
     return data_ / name;
 }
 
+bool isDraft(const fs::path& file) {
+    return file.extension().string().starts_with(draftMark);
+}
+
 std::optional<rules::Error> replaceFile(const fs::path& path, std::string_view contents) {
-    // Named after the process, so that two running games never write into the same draft.
-    const fs::path draft = path.string() + ".new" + std::to_string(getpid());
+    const fs::path draft = path.string() + std::string(draftMark) + std::to_string(getpid());
     if (writeToDisk(draft, contents) && std::rename(draft.c_str(), path.c_str()) == 0)
         return std::nullopt;
     auto error = lastError(path);

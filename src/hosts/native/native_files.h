@@ -15,6 +15,8 @@ public:
 
     /// Makes the folders that the game writes to. Returns the reason when that failed.
     [[nodiscard]] std::optional<rules::Error> createFolders() const;
+    /// Removes what games that were killed while they saved have left half written.
+    void removeAbandonedDrafts() const;
 
     bool exists(Folder folder, std::string_view name) const override;
     rules::Result<std::string> read(Folder folder, std::string_view name) const override;
@@ -28,6 +30,9 @@ private:
     std::filesystem::path resources_;
     std::filesystem::path data_;
 };
+
+/// Whether it is a file that replaceFile() has not renamed yet.
+bool isDraft(const std::filesystem::path& file);
 
 /// Writes a file beside `path`, waits until it is on the disk and renames it, so that neither a crash nor a
 /// power cut leaves half a file. Returns the reason when it failed.

@@ -48,6 +48,7 @@ rules::Result<RunResources> RunResources::open(const Options& options, std::vect
         return rules::Error{typesetter.error()};
     if (auto error = files.createFolders())
         return *error;
+    files.removeAbandonedDrafts();
     return RunResources{files, std::move(*typesetter), std::move(scenes)};
 }
 

@@ -76,5 +76,18 @@ TEST_F(Disk, AWriteThatFailsOrIsKilledLeavesTheOldFile) {
     EXPECT_EQ(files.read(Folder::documents, "save").valueOr("?"), "old");
 }
 
+TEST_F(Disk, OnlyTheDraftsOfDeadProcessesAreRemoved) {
+    EXPECT_EXIT(overfill([](int) { std::raise(SIGKILL); }), testing::KilledBySignal(SIGKILL), "");
+    const fs::path abandoned = *fs::directory_iterator(folder.path() / "documents");
+    const std::string inUse = "save.quarvel-draft-" + std::to_string(getpid());
+    ASSERT_FALSE(files.write(Folder::documents, inUse, "ne"));
+    ASSERT_FALSE(files.write(Folder::documents, "save.2", "old"));
+
+    files.removeAbandonedDrafts();
+    EXPECT_FALSE(fs::exists(abandoned));
+    EXPECT_TRUE(files.exists(Folder::documents, inUse));
+    EXPECT_TRUE(files.exists(Folder::documents, "save.2"));
+}
+
 } // namespace
 } // namespace quarvel
