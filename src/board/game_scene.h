@@ -24,9 +24,9 @@ public:
     void didHide() override;
     void onBackListener() override;
 
-protected:
     const PlayContext& play() const { return play_; }
 
+protected:
     /// The first thing that happens on a board that has been built.
     virtual void openBoard(Build build, bool isRestored);
     virtual bool takesBackKey() const;

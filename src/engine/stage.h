@@ -58,6 +58,7 @@ public:
     /// Scrolls the list under `position` by `distance` units; positive is further down.
     void wheel(Vec2 position, float distance);
     void key(const Key& key);
+    const TouchRouter& touches() const { return touches_; }
 
     /// Whether anything in sight has changed since the last frame().
     bool needsFrame() const { return needsFrame_; }

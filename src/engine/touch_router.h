@@ -15,12 +15,14 @@ public:
     void touch(TouchPhase phase, Vec2 position, Duration time);
     void wheel(Vec2 position, float distance);
 
+    /// The objects that a touch there would be offered to, frontmost first.
+    std::vector<Ref<DisplayObject>> handlersAt(Vec2 position) const;
+
 private:
     void begin(const Touch& touch);
     void follow(const Touch& touch);
     /// Takes the touch from its holder, who is told so.
     void dropFocus(Touch touch);
-    std::vector<Ref<DisplayObject>> handlersAt(Vec2 position) const;
 
     static Group* interceptorOf(const DisplayObject& object, const Touch& touch);
     static bool deliver(DisplayObject& object, const Touch& touch);

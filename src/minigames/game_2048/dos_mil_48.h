@@ -29,6 +29,8 @@ public:
     void getVariables() override;
     void resumeGame() override;
 
+    const rules::Game2048& game() const { return game_; }
+
 private:
     DosMil48(Application& app, const rules::GameData& record);
 

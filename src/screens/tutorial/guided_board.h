@@ -26,6 +26,7 @@ public:
 
     GuidedBoard(Application& app, float top, GuideEvents events);
 
+    const rules::Board& board() const { return board_; }
     /// What the three rows cover.
     const Rect& rowBounds() const { return rowBounds_; }
     float tileSize() const { return view_.grid().tileSize; }
