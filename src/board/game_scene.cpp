@@ -16,6 +16,7 @@ GameScene::GameScene(Application& app, PlayDescription description)
       state_(app, description_.level, app.stage.timeline()), marks_(screen_.board),
       store_(app, description_.record),
       ending_(play_, {.onEnded = [this] { description_.keepTime(PlayEvent::levelEnded); },
+                      .keepPicture = description_.record.keepPicture,
                       .nextLevel = [this] { createPuzzle(Build::next); },
                       .restart = [this] { createPuzzle(Build::restart); }}),
       settings_(add<SettingsPanel>(app, screen_.settingsDim, settingsOptions())) {
@@ -55,10 +56,7 @@ void GameScene::didShow() {
 // Only the current scene is asked to save when the application closes, so the board is saved on every way
 // out.
 void GameScene::willHide() {
-    screen_.firstLevelTip.discard();
-    itemTip_.removeSnapshot();
-    description_.keepTime(PlayEvent::hidden);
-    app_.myModule.highScores.save();
+    stopPlay();
     saveBoard();
 }
 
@@ -73,6 +71,17 @@ void GameScene::onBackListener() {
         return;
     if (state_.level.outcome() != LevelOutcome::won && !app_.myModule.messageBoxes.isAnyOpen())
         settings_.open();
+}
+
+void GameScene::stopPlay() {
+    screen_.firstLevelTip.discard();
+    itemTip_.removeSnapshot();
+    description_.keepTime(PlayEvent::hidden);
+    app_.myModule.highScores.save();
+}
+
+void GameScene::goToMenu() {
+    app_.scenes.gotoScene(sceneName::menu);
 }
 
 void GameScene::openBoard(Build build, bool isRestored) {
@@ -111,7 +120,7 @@ PauseActions GameScene::pauseActions() {
                     screen_.itemBar.hideSwapBombModes();
                 },
             .onRestart = [this] { createPuzzle(Build::restart); },
-            .onMenu = [this] { app_.scenes.gotoScene(sceneName::menu); }};
+            .onMenu = [this] { goToMenu(); }};
 }
 
 // A button acts 100 ms after its release, by when a move may have ended the level.

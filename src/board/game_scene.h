@@ -27,6 +27,10 @@ public:
     const PlayContext& play() const { return play_; }
 
 protected:
+    /// Takes the tips away, stops the clock and stores the high scores.
+    void stopPlay();
+    /// From the settings panel.
+    virtual void goToMenu();
     /// The first thing that happens on a board that has been built.
     virtual void openBoard(Build build, bool isRestored);
     virtual bool takesBackKey() const;

@@ -12,6 +12,14 @@ std::optional<rules::SavedBoard> writeRecord(const rules::Board& board, rules::M
     return rules::makeSavedBoard(board, mode, progress);
 }
 
+RecordFormat gameRecordFormat(Application& app) {
+    const auto keepPicture = [&app](const Bitmap& picture) {
+        if (!app.build.isWeb())
+            saveCapture(app, picture);
+    };
+    return {.write = writeRecord, .read = rules::readSavedBoard, .keepPicture = keepPicture};
+}
+
 } // namespace
 
 ClockState clockStateAfter(PlayEvent event) {
@@ -20,13 +28,17 @@ ClockState clockStateAfter(PlayEvent event) {
     return isPlaying ? ClockState::resume : ClockState::pause;
 }
 
+void saveCapture(Application& app, const Bitmap& picture) {
+    app.myModule.saves.writeFile(Folder::temporary, "capture.png", encodePng(picture));
+}
+
 PlayDescription describeGame(Application& app) {
     return {
         .layout = PlayLayout::on(app.screen),
         .look = gameLook(app),
         .level = gameLevelRules(app),
         .items = gameItemRules(app),
-        .record = {.write = writeRecord, .read = rules::readSavedBoard},
+        .record = gameRecordFormat(app),
         .keepTime = [&app](PlayEvent event) { app.myModule.playClock.manageTime(clockStateAfter(event)); },
         .showRate = [&app](int levelNumber) { app.myModule.rating.showRate(levelNumber); },
         .portal = app.myModule.siteAPI,

@@ -18,7 +18,7 @@ namespace quarvel {
 
 class Application;
 
-/// How a running board is kept in its mode's file.
+/// What is kept of a board: the running one in its mode's file, and a lost one as a picture.
 struct RecordFormat {
     /// Nothing for a board that is not to be saved.
     std::function<std::optional<rules::SavedBoard>(const rules::Board&, rules::Mode,
@@ -26,6 +26,8 @@ struct RecordFormat {
         write;
     /// Holds nothing for a record without a board, and an error for a malformed one.
     std::function<rules::Result<std::optional<rules::SavedBoard>>(std::string_view json)> read;
+    /// Is handed the picture of a board that has been lost.
+    std::function<void(const Bitmap& picture)> keepPicture;
 };
 
 /// The moments at which play starts or stops.
@@ -54,6 +56,9 @@ struct PlayDescription {
     std::function<void(int levelNumber)> showRate;
     std::reference_wrapper<GameplayPortal> portal;
 };
+
+/// Writes the picture of a lost board to the temporary folder.
+void saveCapture(Application& app, const Bitmap& picture);
 
 /// The pieces of the scene `game`.
 PlayDescription describeGame(Application& app);

@@ -93,7 +93,7 @@ std::string writeSavedBoard(const SavedBoard& saved) {
     if (saved.form == RecordForm::string)
         record["strLevel"] = saved.board.levelCode();
     else
-        record = writeTableForm(saved.board, saved.form);
+        record = writeTableForm(saved);
 
     for (const NumberField& number : numberFields) {
         if (const auto& value = saved.*number.member)

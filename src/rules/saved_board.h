@@ -33,6 +33,9 @@ struct SavedBoard {
     std::optional<int> diamondGoal;
     /// The goals at the start of the level.
     std::optional<int> realDiamondGoal;
+    /// The tiles up to this one came from an earlier record. The table form writes their hidden digits as
+    /// texts.
+    TileIndex lastRestoredTile = 0;
 };
 
 /// How far a level has come, beside its board.

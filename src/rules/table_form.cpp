@@ -195,29 +195,32 @@ void writeCells(const Board& board, Json& record) {
     record["valuesTable"] = std::move(valuesByPosition);
 }
 
-void writeLocks(const Board& board, Json& record) {
+void writeLocks(const Board& board, TileIndex lastRestoredTile, Json& record) {
     record["indexLocked"] = Json::array();
     record["valuesLocked"] = Json::array();
     for (const TileIndex index : board.tileIndices()) {
         if (board.tile(index).isLocked()) {
             record["indexLocked"].push_back(index);
-            record["valuesLocked"].push_back(board.tile(index).digit());
+            const int digit = board.tile(index).digit();
+            record["valuesLocked"].push_back(index <= lastRestoredTile ? Json(std::to_string(digit))
+                                                                       : Json(digit));
         }
     }
 }
 
 } // namespace
 
-Json writeTableForm(const Board& board, RecordForm form) {
+Json writeTableForm(const SavedBoard& saved) {
+    const Board& board = saved.board;
     Json record{{"countNumbers", board.liveCount()},
                 {"countCreatedNumbers", board.tilesCreated()},
                 {"countValuesTable", board.positionsUsed()},
                 {"cuentaFilas", board.rowsCreated()}};
     writeCells(board, record);
     // Even the early form needs these for a board with locks, which could not be read back otherwise.
-    if (form == RecordForm::table || board.lockedCount() > 0)
-        writeLocks(board, record);
-    if (form == RecordForm::table)
+    if (saved.form == RecordForm::table || board.lockedCount() > 0)
+        writeLocks(board, saved.lastRestoredTile, record);
+    if (saved.form == RecordForm::table)
         record["rowTableReal"] = board.builtRows();
     return record;
 }

@@ -6,7 +6,7 @@
 
 namespace quarvel::rules {
 
-Json writeTableForm(const Board& board, RecordForm form);
+Json writeTableForm(const SavedBoard& saved);
 Result<Board> readTableForm(const Json& record);
 
 } // namespace quarvel::rules

@@ -65,6 +65,24 @@ TEST_P(EarlyScenes, OpenATallBoardAtItsEndAndDoNotSearchIt) {
     EXPECT_FALSE(stuck.sees(outOfMovesNotice));
 }
 
+TEST_P(EarlyScenes, AHintFindsThatARestoredBoardIsLost) {
+    Play play(setup({.mode = Mode::daily, .board = "00a||55", .build = builds::web()}));
+    play.wait(8s);
+    ASSERT_FALSE(play.sees(global(GlobalFrame::restart)));
+    play.press(item(ItemFrame::hint));
+    play.waitFor(global(GlobalFrame::restart));
+    EXPECT_EQ(play.readFile("capture.png", Folder::temporary).has_value(), !isPlane()) << "also on the web";
+}
+
+TEST_P(EarlyScenes, TheWayToTheTutorialSavesNothing) {
+    Play play(setup({.board = "551233"}));
+    const Json before = play.savedBoard();
+    play.playPair(0, 1);
+    play.press(global(GlobalFrame::help));
+    ASSERT_EQ(play.scene(), "tutorial");
+    EXPECT_EQ(play.savedBoard(), before);
+}
+
 TEST_P(EarlyScenes, RowsRiseByAllThatCollapseAboveThem) {
     const std::string board = "05" + std::string(9 * 9 - 3, 'a') + "5" + "1234||1";
     Play play(setup({.mode = Mode::dynamic, .board = board}));
@@ -162,8 +180,8 @@ TEST_P(EarlyScenes, ShowTheFirstTipOnTheFirstStartInAnyModeAndNoOtherTip) {
     EXPECT_FALSE(first.sees(tip));
 }
 
-TEST_P(EarlyScenes, OfferTenLanguagesAndKeepTheLevelsCaption) {
-    Play play(setup({.board = "55"}));
+TEST_P(EarlyScenes, OfferTenLanguagesInAnyFontAndKeepTheLevelsCaption) {
+    Play play(setup({.board = "55", .build = builds::web()}));
     play.press(global(GlobalFrame::gameSettings));
     play.press(text(language::paused[Language::english].languageButton));
     const std::vector<StageObject> objects = play.objects();

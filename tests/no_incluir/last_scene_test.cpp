@@ -10,6 +10,19 @@ TEST(LastScene, DailyWrapsAfter182Levels) {
     }
 }
 
+TEST(LastScene, HiddenDigitsThatCameFromARecordAreSavedAsTexts) {
+    Play play(earlierSetup(lastScene,
+                           {.mode = Mode::dynamic, .board = "551?3|7", .preferences = {{"lastLevel2", 8}}}));
+    play.press(global(GlobalFrame::skins));
+    EXPECT_EQ(play.savedBoard()["valuesLocked"], Json::array({"7"}));
+
+    play.restart();
+    ASSERT_EQ(play.shownBoard(), "551?3");
+    play.chooseInSettings(GlobalFrame::restart);
+    play.chooseInSettings(GlobalFrame::home);
+    EXPECT_TRUE(play.savedBoard()["valuesLocked"].at(0).is_number());
+}
+
 TEST(LastScene, ItemsAreFreeOnTheWebOnly) {
     Play android(earlierSetup(
         lastScene, {.mode = Mode::dynamic, .board = "55b", .hints = 0, .preferences = {{"bombs", 1}}}));

@@ -23,13 +23,21 @@ float rowPitch(const ScreenMetrics& screen) {
     return screen.pick(80, 40);
 }
 
+std::vector<Language> writableLanguages(const Application& app) {
+    std::vector<Language> writable(languages.begin(), languages.end());
+    if (app.isBitmapFont)
+        std::erase_if(writable, [](Language language) { return !hasBitmapGlyphs(language); });
+    return writable;
+}
+
 } // namespace
 
 LanguagePanel::LanguagePanel(Application& app, DimLayer& dimLayer, const LanguagePanelOptions& options)
     : SlidingPopup(app.stage, dimLayer, listLayout(app.screen).frame.height()), app_(app),
       panel_(add<Panel>(app, listLayout(app.screen), GlobalFrame::tallInnerPanel, app.screen.pick(25, 16))),
       list_(panel_.add<ScrollView>(panel_.inset().grown(-2.5f))), marked_(app.lang()) {
-    addRows(options.offered);
+    const std::vector<Language> writable = writableLanguages(app);
+    addRows(options.offered.empty() ? writable : options.offered);
     marker_ =
         &list_.content().add<Image>(globalSheet, GlobalFrame::radioOn, Size::square(rowPitch(app.screen)));
     addOkButton(options.commitDelay);
@@ -50,11 +58,7 @@ void LanguagePanel::cancel() {
         showHideGroup();
 }
 
-void LanguagePanel::addRows(std::span<const Language> offered) {
-    std::vector<Language> rows(offered.begin(), offered.end());
-    if (app_.isBitmapFont)
-        std::erase_if(rows, [](Language language) { return !hasBitmapGlyphs(language); });
-
+void LanguagePanel::addRows(std::span<const Language> rows) {
     const float pitch = rowPitch(app_.screen);
     float top = 0;
     for (const Language language : rows) {

@@ -12,8 +12,8 @@
 namespace quarvel {
 
 struct LanguagePanelOptions {
-    /// Those that the bitmap font cannot write are left out while it is in use.
-    std::span<const Language> offered = languages;
+    /// When empty, all that the font in use can write.
+    std::span<const Language> offered;
     /// From the release of OK until the language changes.
     Duration commitDelay = 0ms;
     /// How far the close button lies inside the corner.
@@ -30,7 +30,7 @@ public:
     void cancel();
 
 private:
-    void addRows(std::span<const Language> offered);
+    void addRows(std::span<const Language> rows);
     void addRow(Language language, float y, bool hasDivider);
     void addOkButton(Duration commitDelay);
     void mark(Language language);

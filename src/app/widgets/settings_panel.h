@@ -30,7 +30,8 @@ enum class EarlyTap { isIgnored, closesOnArrival };
 struct SettingsOptions {
     /// With these the panel has menu and restart buttons; without them, the version line.
     std::optional<PauseActions> pause;
-    std::span<const Language> offeredLanguages = languages;
+    /// When empty, all that the font in use can write.
+    std::span<const Language> offeredLanguages;
     EarlyTap earlyTap = EarlyTap::isIgnored;
 };
 

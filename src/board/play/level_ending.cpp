@@ -48,7 +48,6 @@ void LevelEnding::celebrate() {
 }
 
 PicturePtr LevelEnding::captureBoard() const {
-    Application& app = play_.app;
     const PlayScreen& screen = play_.screen;
     // On a low screen the picture reaches down behind the bottom bar.
     const auto setCoverVisible = [&screen](bool isVisible) {
@@ -57,10 +56,9 @@ PicturePtr LevelEnding::captureBoard() const {
         screen.itemBar.setVisible(isVisible);
     };
     setCoverVisible(false);
-    Bitmap bitmap = app.stage.capture(screen.layout.boardPicture);
+    Bitmap bitmap = play_.app.stage.capture(screen.layout.boardPicture);
     setCoverVisible(true);
-    if (!app.build.isWeb())
-        app.myModule.saves.writeFile(Folder::temporary, "capture.png", encodePng(bitmap));
+    actions_.keepPicture(bitmap);
     return std::make_shared<Picture>(std::move(bitmap));
 }
 

@@ -8,6 +8,7 @@ namespace quarvel {
 /// What an ending asks of the scene.
 struct EndingActions {
     Callback onEnded;
+    std::function<void(const Bitmap& picture)> keepPicture;
     Callback nextLevel;
     Callback restart;
 };

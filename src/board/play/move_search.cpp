@@ -19,6 +19,11 @@ void MoveSearch::conclude(LevelOutcome outcome) {
 }
 
 void MoveSearch::showHint() {
+    play_.state.level.bookLossIfStuck();
+    if (play_.state.level.outcome() == LevelOutcome::lost) {
+        ending_.gameOver();
+        return;
+    }
     const std::optional<rules::Pair> pair = checkForSolution();
     if (!pair)
         return;

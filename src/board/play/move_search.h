@@ -12,7 +12,7 @@ public:
     /// Ends the playback of an action that left the level as `outcome` says. Playbacks can overlap, so the
     /// level may have been decided since, by a later action that will show it.
     void conclude(LevelOutcome outcome);
-    /// Uses up a hint if there is a pair to show.
+    /// Uses up a hint if there is a pair to show. Like every search, it ends a level that is stuck for good.
     void showHint();
 
 private:

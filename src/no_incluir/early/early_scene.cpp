@@ -12,7 +12,7 @@
 namespace quarvel {
 namespace {
 
-/// Turkish came later.
+/// Turkish came later. None is left out for the bitmap font.
 constexpr std::size_t languageCount = 10;
 
 class NoPortal final : public GameplayPortal {
@@ -41,16 +41,21 @@ PlayLook earlyLook(Application& app) {
 
 PlayDescription describeEarlyScene(Application& app) {
     static NoPortal noPortal; // It has no state.
-    return {
-        .layout = earlyLayout(app.screen),
-        .look = earlyLook(app),
-        .level = earlyLevelRules(app),
-        .items = earlyItemRules(app),
-        .settings = {.offeredLanguages = std::span(languages).first(languageCount),
-                     .earlyTap = EarlyTap::closesOnArrival},
-        .showRate = EagerRating(app, [&app](int) { app.myModule.rating.showRatePopup(); }),
-        .portal = noPortal,
-    };
+    PlayDescription scene = describeGame(app);
+    scene.layout = earlyLayout(app.screen);
+    scene.look = earlyLook(app);
+    scene.level = earlyLevelRules(app);
+    scene.items = earlyItemRules(app);
+    scene.settings = {.offeredLanguages = std::span(languages).first(languageCount),
+                      .earlyTap = EarlyTap::closesOnArrival};
+    scene.showRate = EagerRating(app, [&app](int) { app.myModule.rating.showRatePopup(); });
+    scene.portal = noPortal;
+    return scene;
+}
+
+void EarlyScene::goToMenu() {
+    saveBoard();
+    GameScene::goToMenu();
 }
 
 void EarlyScene::openBoard(Build /*build*/, bool /*isRestored*/) {

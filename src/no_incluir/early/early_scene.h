@@ -9,10 +9,15 @@ namespace quarvel {
 /// source, the play clock and the pictures to each of the two.
 PlayDescription describeEarlyScene(Application& app);
 
+/// Only the menu button and the skin chooser save its board.
 class EarlyScene : public GameScene {
+public:
+    void willHide() override { stopPlay(); }
+
 protected:
     EarlyScene(Application& app, PlayDescription description) : GameScene(app, std::move(description)) {}
 
+    void goToMenu() override;
     /// A board opens at its last rows, and is neither searched nor explained.
     void openBoard(Build build, bool isRestored) override;
     /// The level's caption keeps its language until the next board.

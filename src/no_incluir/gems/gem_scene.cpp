@@ -64,7 +64,9 @@ PlayDescription describe(Application& app) {
             app.audioModule.play(Sound::itemUnlocked);
         });
     };
-    scene.record = {.write = writeRecord, .read = readEarlyRecord};
+    scene.record = {.write = writeRecord,
+                    .read = readEarlyRecord,
+                    .keepPicture = [&app](const Bitmap& picture) { saveCapture(app, picture); }};
     scene.keepTime = OverlappingClock(app.myModule.playClock, app.platform.calendar);
     return scene;
 }

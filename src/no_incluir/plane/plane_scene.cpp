@@ -97,8 +97,8 @@ PlayDescription describe(Application& app) {
     scene.level.deal = [&app](rules::Mode mode, int) { return deal(app, mode); };
     scene.level.startAfresh = [&app](rules::Mode mode, Build build) { startAfresh(app, mode, build); };
     scene.level.recordDailyWin = [&app] { recordDayOnly(app.myModule.daily); };
-    scene.record = {.write = writeRecord,
-                    .read = [&app](std::string_view json) { return readRecord(app.sceneVariables, json); }};
+    scene.record.write = writeRecord;
+    scene.record.read = [&app](std::string_view json) { return readRecord(app.sceneVariables, json); };
     scene.keepTime = ShiftingClock(app.myModule.playClock, app.platform.calendar);
     return scene;
 }
