@@ -41,12 +41,4 @@ PlayLayout earlyLayout(const ScreenMetrics& screen) {
     return layout;
 }
 
-PlayLayout winLayout(PlayLayout layout) {
-    if (layout.visible.height() < layout.visible.width()) {
-        layout.isCompact = true;
-        layout.boardWindow.top -= 35;
-    }
-    return layout;
-}
-
 } // namespace quarvel

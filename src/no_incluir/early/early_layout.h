@@ -7,8 +7,4 @@ namespace quarvel {
 
 PlayLayout earlyLayout(const ScreenMetrics& screen);
 
-/// For the win sequence. On a landscape screen its lines and its button would end up below the screen, so
-/// there they are small and start higher.
-PlayLayout winLayout(PlayLayout layout);
-
 } // namespace quarvel

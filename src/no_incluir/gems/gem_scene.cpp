@@ -2,7 +2,6 @@
 
 #include "app/application.h"
 #include "app/widgets/trophies.h"
-#include "no_incluir/early/early_layout.h"
 #include "no_incluir/early/early_levels.h"
 #include "no_incluir/gems/one_line_banner.h"
 #include "no_incluir/gems/overlapping_clock.h"
@@ -32,6 +31,14 @@ GoalArt gemArt(rules::Mode mode, int gem, int gemOnCounter) {
     return {.tile = gemFile(gem), .counter = gemFile(gemOnCounter), .ring = gemRingFile(gem)};
 }
 
+/// On a landscape screen the banner's button would end up below the screen, so there the banner is small and
+/// starts higher.
+PlayLayout bannerLayout(PlayLayout layout, const ScreenMetrics& screen) {
+    layout.isCompact = screen.isLandscape();
+    layout.boardWindow.top -= screen.pick(0, 35);
+    return layout;
+}
+
 std::optional<rules::SavedBoard> writeRecord(const rules::Board& board, rules::Mode mode,
                                              const rules::LevelProgress& progress) {
     if (rules::isUntouched(board) && progress.levelScore == 0)
@@ -54,7 +61,7 @@ PlayDescription describe(Application& app) {
         return gemArt(mode, progress.gemIndex, firstGem);
     };
     scene.look.addWinSequence = [&app](Group& layer, const PlayLayout& layout) -> WinSequence& {
-        return layer.add<OneLineBanner>(app, winLayout(layout));
+        return layer.add<OneLineBanner>(app, bannerLayout(layout, app.screen));
     };
     scene.level.deal = [&app](rules::Mode mode, int levelNumber) { return deal(app, mode, levelNumber); };
     scene.items.offerRefill = [&app, offer = scene.items.offerRefill](const Owner& owner,

@@ -1,7 +1,6 @@
 #include "no_incluir/plane/plane_scene.h"
 
 #include "app/application.h"
-#include "no_incluir/early/early_layout.h"
 #include "no_incluir/early/early_levels.h"
 #include "no_incluir/plane/frame_strips.h"
 #include "no_incluir/plane/plane_flight.h"
@@ -17,6 +16,13 @@ void fitLayout(PlayLayout& layout) {
     layout.badgeLift = 0;
     const float side = layout.visible.width();
     layout.boardPicture = Rect::fromCorner({layout.visible.left, layout.boardTop() - 10}, Size::square(side));
+}
+
+/// On a landscape screen the dark lines would lie on the dark bottom bar, so there they start at the board's
+/// top.
+PlayLayout flightLayout(PlayLayout layout, const ScreenMetrics& screen) {
+    layout.boardWindow.top -= screen.pick(0, 100);
+    return layout;
 }
 
 GoalArt diamondArt(rules::Mode mode) {
@@ -41,7 +47,7 @@ void dress(PlayLook& look, Application& app) {
     }
     look.addBoardFrame = addFrameStrips;
     look.addWinSequence = [&app](Group& layer, const PlayLayout& layout) -> WinSequence& {
-        return layer.add<PlaneFlight>(app, winLayout(layout));
+        return layer.add<PlaneFlight>(app, flightLayout(layout, app.screen));
     };
     look.slideSound.reset();
 }
