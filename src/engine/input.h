@@ -35,7 +35,8 @@ using TouchHandler = std::function<bool(const Touch&)>;
 enum class KeyPhase { down, up };
 
 struct Key {
-    /// "back", "a" to "z", "0" to "9", "left", "right", "up", "down", "enter", "deleteBack", "space".
+    /// "back", "a" to "z", "0" to "9", "left", "right", "up", "down", "enter", "deleteBack", "space";
+    /// for the level tools also "escape".
     std::string name;
     KeyPhase phase = KeyPhase::down;
 };

@@ -95,7 +95,7 @@ TEST_F(LevelEditorTest, TheClassicEditorStoresExactly32TypedDigits) {
     open(editorRatio);
     EXPECT_TRUE(game->sees(text("Level: #8")));
     type("99");
-    game->key("back");
+    game->key("escape");
     game->key("deleteBack");
     for (const int digit : {4, 0, 6})
         tapKey(EditorFrame::digit(digit));

@@ -9,7 +9,7 @@ const Query backButton = frame(globalSheet, GlobalFrame::back);
 TEST(MiniGamesHub, LeadsFromTheMenuToAGameAndBack) {
     TestGame game;
     game.press(image("secretBttn3.png"));
-    game.key("back");
+    game.key("escape");
     game.wait(1s);
     ASSERT_EQ(game.scene(), "miniScene");
 

@@ -78,8 +78,7 @@ void LevelEditor::onKey(const Key& key) {
     if (key.phase != KeyPhase::down)
         return;
     const bool isDigit = key.name.size() == 1 && rules::isDigitSymbol(key.name[0]);
-    // Hosts report Escape as the back key.
-    if (key.name == "back")
+    if (key.name == "escape")
         reset();
     else if (isDigit && isTyped())
         append(key.name[0]);

@@ -21,6 +21,8 @@ public:
 
     /// The alert being shown, if any.
     const Alert* current() const { return requests_.empty() ? nullptr : &requests_.front().alert; }
+    /// What draws it; null without an alert.
+    const DisplayObject* view() const { return view_.get(); }
     /// Presses a button of the current alert, counted from 0.
     void answer(int button);
 

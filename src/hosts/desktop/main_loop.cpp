@@ -20,7 +20,7 @@ std::string keyName(const SDL_Keysym& key) {
         return {static_cast<char>('1' + (key.sym - SDLK_KP_1))};
     switch (key.sym) {
     case SDLK_KP_0: return "0";
-    case SDLK_ESCAPE:
+    case SDLK_ESCAPE: return "escape";
     case SDLK_AC_BACK: return "back";
     case SDLK_LEFT: return "left";
     case SDLK_RIGHT: return "right";

@@ -72,7 +72,7 @@ Json describe(const Alert* alert) {
 Json stage(Driver& driver, const std::string& /*argument*/) {
     NativeGame& game = driver.game();
     Json objects = Json::array();
-    for (const StageObject& object : stageObjects(game.stage()))
+    for (const StageObject& object : stageObjects(game.stage(), game.dialogs().view()))
         objects.push_back(describe(object));
     return {{"scene", game.app().scenes.currentName()},
             {"alert", describe(game.dialogs().current())},
@@ -113,7 +113,7 @@ Json wheel(Driver& driver, const std::string& argument) {
 }
 
 Json key(Driver& driver, const std::string& name) {
-    driver.key(name == "escape" ? "back" : name);
+    driver.key(name);
     return done();
 }
 

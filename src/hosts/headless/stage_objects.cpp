@@ -16,8 +16,8 @@ StageObject placed(const DisplayObject& object, StageObject entry) {
     return entry;
 }
 
-void collect(const DisplayObject& object, std::vector<StageObject>& found) {
-    if (!object.isVisible() || object.alpha() <= 0)
+void collect(const DisplayObject& object, const DisplayObject* leftOut, std::vector<StageObject>& found) {
+    if (&object == leftOut || !object.isVisible() || object.alpha() <= 0)
         return;
     if (const auto* image = dynamic_cast<const Image*>(&object)) {
         found.push_back(placed(object, {.image = image->file(), .frame = image->frame()}));
@@ -25,15 +25,15 @@ void collect(const DisplayObject& object, std::vector<StageObject>& found) {
         found.push_back(placed(object, {.text = text->text()}));
     } else if (const auto* group = dynamic_cast<const Group*>(&object)) {
         for (const auto& child : group->children())
-            collect(*child, found);
+            collect(*child, leftOut, found);
     }
 }
 
 } // namespace
 
-std::vector<StageObject> stageObjects(const Stage& stage) {
+std::vector<StageObject> stageObjects(const Stage& stage, const DisplayObject* leftOut) {
     std::vector<StageObject> found;
-    collect(stage.tree(), found);
+    collect(stage.tree(), leftOut, found);
     return found;
 }
 

@@ -27,7 +27,7 @@ struct StageObject {
     Vec2 center() const { return bounds.center(); }
 };
 
-/// Those that are visible at a total alpha above 0, from back to front.
-std::vector<StageObject> stageObjects(const Stage& stage);
+/// Those that are visible at a total alpha above 0, from back to front, apart from those in `leftOut`.
+std::vector<StageObject> stageObjects(const Stage& stage, const DisplayObject* leftOut = nullptr);
 
 } // namespace quarvel

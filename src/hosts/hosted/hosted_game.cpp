@@ -78,8 +78,10 @@ void HostedGame::wheel(Vec2 position, float distance) {
 }
 
 void HostedGame::key(const Key& key) {
-    if (state_ == State::running && !dialogs_.current())
-        stage_.key(key);
+    if (state_ != State::running || dialogs_.current())
+        return;
+    const bool isBack = key.name == "escape" && !app_->isLevelEditor;
+    stage_.key(isBack ? Key{"back", key.phase} : key);
 }
 
 } // namespace quarvel

@@ -60,6 +60,7 @@ public:
     /// A touch that begins resumes a suspended game. Later phases count only while the finger is down.
     void touch(TouchPhase phase, Vec2 position);
     void wheel(Vec2 position, float distance);
+    /// "escape" is the back key, except to the level tools.
     void key(const Key& key);
 
     Stage& stage() { return stage_; }

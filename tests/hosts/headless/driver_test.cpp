@@ -136,6 +136,7 @@ TEST_F(Commands, AlertsTakeAllInputAndWaitTheirTurn) {
     game.app().platform.dialogs.showAlert({"Second", "", {"One", "Two", "Three"}}, note);
     EXPECT_EQ(send("stage")["alert"],
               Json::parse(R"({"title": "First", "message": "Really?", "buttons": ["Yes", "Not now"]})"));
+    EXPECT_EQ(send("stage")["objects"], Json::array());
 
     run({"tap 100 10", "key back", "answer Not now"});
     EXPECT_TRUE(send("answer Yes").contains("error"));
