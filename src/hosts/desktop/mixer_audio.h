@@ -1,10 +1,12 @@
 // Sound through SDL2_mixer.
 #pragma once
 
+#include "hosts/desktop/dozing_mixer.h"
 #include "platform/audio.h"
 
 #include <map>
 #include <memory>
+#include <optional>
 
 struct Mix_Chunk;
 
@@ -22,7 +24,7 @@ public:
     ~MixerAudio() override;
 
     SoundHandle load(std::string_view file) override;
-    void dispose(SoundHandle sound) override { sounds_.erase(sound); }
+    void dispose(SoundHandle sound) override;
     void play(SoundHandle sound) override;
     void reserveChannels(int count) override;
     void setVolume(float volume) override;
@@ -35,9 +37,12 @@ private:
         void operator()(Mix_Chunk* chunk) const;
     };
 
+    /// Does nothing without a device.
+    void withMixer(const std::function<void()>& calls);
+
     const Files& files_;
     System& console_;
-    bool isOpen_ = false;
+    std::optional<DozingMixer> mixer_;
     int lastHandle_ = 0;
     std::map<SoundHandle, std::unique_ptr<Mix_Chunk, ChunkDeleter>> sounds_;
 };
