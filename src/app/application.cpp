@@ -19,15 +19,15 @@ constexpr Size backgroundSize{1536, 2048};
 /// Returns the group in which the scenes go in front of it.
 Group& addBackground(Stage& stage) {
     stage.setBackground(colorModule::textBrownShadow);
-    stage.root().add<Image>("assets/img/background.jpg", backgroundSize).setPosition(stage.screen().center());
+    stage.root().add<Image>(config::backgroundFile, backgroundSize).setPosition(stage.screen().center());
     return stage.root();
 }
 
 } // namespace
 
-Application::Application(Stage& stage, const Platform& hostPlatform, LaunchOptions launchOptions,
+Application::Application(Stage& stage, Platform hostPlatform, LaunchOptions launchOptions,
                          std::span<const SceneEntry> sceneTable)
-    : stage(stage), screen(stage.screen()), platform(hostPlatform), build(platform.build),
+    : stage(stage), screen(stage.screen()), platform(std::move(hostPlatform)), build(platform.build),
       options(std::move(launchOptions)),
       random(options.seed.value_or(static_cast<std::uint64_t>(platform.calendar.now().count()))),
       audioModule(platform.audio, sceneVariables), myModule(*this), adsModule(*this),

@@ -35,23 +35,23 @@ inline Size contentSize(const BuildInfo& build) {
 /// A publisher fills these in. While they are empty the game opens no connection and shares no address.
 struct ServiceSettings {
     /// The ad network's units for rewarded videos.
-    std::string iosRewardedUnitId = "";
-    std::string androidRewardedUnitId = "";
+    std::string iosRewardedUnitId;
+    std::string androidRewardedUnitId;
 
     /// The stores' host names, without "https://".
-    std::string googleStoreHost = "";
-    std::string appleStoreHost = "";
+    std::string googleStoreHost;
+    std::string appleStoreHost;
     /// The whole address of the game's page on the Amazon store.
-    std::string amazonAppUrl = "";
+    std::string amazonAppUrl;
 
     /// The host whose reported status tells iOS builds that they are online.
-    std::string statusHost = "";
+    std::string statusHost;
     /// The host that Android builds connect to for the same purpose, and its port.
-    std::string connectionTestHost = "";
+    std::string connectionTestHost;
     int connectionTestPort = 80;
 
     /// Where the level editors mail their database.
-    std::string developerMailAddress = "";
+    std::string developerMailAddress;
 };
 
 } // namespace quarvel

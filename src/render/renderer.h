@@ -20,6 +20,8 @@ public:
 
     Bitmap grab(const DrawList& list, int width, int height) override;
 
+    TextureCache& textures() { return textures_; }
+
 private:
     /// A null target is the window.
     void draw(const DrawList& list, const Texture* target, const Viewport& viewport);

@@ -10,14 +10,14 @@ namespace {
 /// Room for the background and the pictures of two or three screens.
 constexpr std::size_t budgetBytes = 40U << 20U;
 
+} // namespace
+
 rules::Result<Bitmap> readImage(const Files& files, std::string_view name) {
     const auto bytes = files.read(Folder::resource, name);
     if (!bytes)
         return rules::Error{bytes.error()};
     return decodeImage(*bytes);
 }
-
-} // namespace
 
 PictureTextures* TextureCache::find(const Picture& picture) {
     Entry& entry = entries_[&picture];
@@ -37,7 +37,9 @@ void TextureCache::load(Entry& entry, const Picture& picture) {
         return;
     }
     entry.keeper = picture.shared_from_this();
-    if (const auto bitmap = readImage(files_, picture.file))
+    if (const auto supplied = supplied_.extract(picture.file))
+        entry.textures.emplace(supplied.mapped(), picture.hasGutters);
+    else if (const auto bitmap = readImage(files_, picture.file))
         entry.textures.emplace(*bitmap, picture.hasGutters);
     else
         report_("Cannot draw " + picture.file + ": " + bitmap.error());

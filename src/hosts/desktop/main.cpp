@@ -1,5 +1,6 @@
 // The desktop game.
 #include "hosts/desktop/desktop_system.h"
+#include "hosts/desktop/heap.h"
 #include "hosts/desktop/main_loop.h"
 #include "hosts/desktop/mixer_audio.h"
 #include "hosts/desktop/quit_signals.h"
@@ -12,22 +13,28 @@
 #include "hosts/tcp/tcp_network.h"
 #include "render/renderer.h"
 
+#include <future>
+
 namespace quarvel {
 namespace {
 
 void setIcon(Window& window, const Files& files) {
-    if (auto icon = decodeImage(files.read(Folder::resource, "assets/img/icon.png").valueOr("")))
+    if (auto icon = readImage(files, "assets/img/icon.png"))
         window.setIcon(std::move(*icon));
 }
 
 std::optional<rules::Error> play(const Options& options) {
     holdQuitSignals();
+    returnLargeBlocksToSystem();
     auto resources = RunResources::open(options, allScenes());
     if (!resources)
         return rules::Error{resources.error()};
     const auto lock = DataFolderLock::take(resources->files.pathFor(Folder::applicationSupport, ""), 2s);
     if (!lock)
         return rules::Error{lock.error()};
+    // The largest part of the first picture is decoded while the window opens, which takes about as long.
+    auto background =
+        std::async(std::launch::async, [&] { return readImage(resources->files, config::backgroundFile); });
     auto opened = Window::open(options.window, options.build.platform == TargetPlatform::win32);
     if (!opened)
         return rules::Error{opened.error()};
@@ -43,6 +50,8 @@ std::optional<rules::Error> play(const Options& options) {
     XdgMailForm mailForm(printToConsole);
     NativeGame game(options, *resources,
                     {window.layoutSize(), renderer, system, audio, calendar, &network, &mailForm});
+    if (auto bitmap = background.get())
+        renderer.textures().supply(std::string(config::backgroundFile), *std::move(bitmap));
     MainLoop(window, renderer, game).run();
     return std::nullopt;
 }
