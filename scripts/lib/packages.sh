@@ -41,3 +41,10 @@ need_game() {
 need_web() {
     need_debian cmake ninja-build emscripten node-acorn libfmt-dev nlohmann-json3-dev libstb-dev
 }
+
+# need_tidy: installs clang-tidy and the headers of everything that src/ and tools/ use.
+need_tidy() {
+    need_game
+    need_web
+    need_debian clang clang-tidy librsvg2-dev
+}

@@ -28,7 +28,7 @@ class Application {
 public:
     /// The stage and the platform's services must outlive it. `sceneTable` holds every scene but
     /// `loadingScene`.
-    Application(Stage& stage, const Platform& platform, LaunchOptions options,
+    Application(Stage& stage, Platform hostPlatform, LaunchOptions launchOptions,
                 std::span<const SceneEntry> sceneTable);
     ~Application();
 

@@ -18,6 +18,9 @@ inline constexpr std::string_view packageId = "dar.izedodedize.quarvel";
 inline constexpr std::string_view iOSAppId = "7315082946";
 inline constexpr int framesPerSecond = 60;
 
+/// The picture behind every scene.
+inline constexpr std::string_view backgroundFile = "assets/img/background.jpg";
+
 /// The font of every text of the game.
 inline constexpr std::string_view fontApp = "Nunito-ExtraBold";
 /// The file of the font that web builds draw every text with.

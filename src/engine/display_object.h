@@ -188,6 +188,7 @@ template <typename T>
 class Ref {
 public:
     Ref() = default;
+    // NOLINTNEXTLINE(google-explicit-constructor): it is given an object as a reference would be.
     Ref(T& object) : object_(&object), lifetime_(object.lifetime()) {}
 
     T* get() const { return lifetime_.expired() ? nullptr : object_; }

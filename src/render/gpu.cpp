@@ -17,8 +17,9 @@ int rounded(float value) {
 void describeAttribute(Attribute attribute, int floatCount, std::size_t offset) {
     const auto location = static_cast<GLuint>(attribute);
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, floatCount, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset into its buffer as a pointer.
+    const auto* start = reinterpret_cast<const void*>(offset);
+    glVertexAttribPointer(location, floatCount, GL_FLOAT, GL_FALSE, sizeof(Vertex), start);
 }
 
 void setBlending(const Batch& batch) {

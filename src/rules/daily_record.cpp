@@ -122,7 +122,7 @@ void DailyRecord::markSolved(const Date& date) {
 }
 
 int DailyRecord::gemAfterMonthChange(const Date& today, int gemIndex, bool hasBoardOfToday) const {
-    if (empty() || months_.count({today.year, today.month}) > 0 || hasBoardOfToday)
+    if (empty() || months_.contains({today.year, today.month}) || hasBoardOfToday)
         return gemIndex;
 
     // Every month played lies ahead only when the calendar has been set back.

@@ -17,8 +17,10 @@ struct Error {
 template <typename T>
 class [[nodiscard]] Result {
 public:
+    // NOLINTBEGIN(google-explicit-constructor): a function simply returns its value or its error.
     Result(T value) : value_(std::move(value)) {}
     Result(Error error) : error_(std::move(error.message)) {}
+    // NOLINTEND(google-explicit-constructor)
 
     explicit operator bool() const { return value_.has_value(); }
 

@@ -10,6 +10,7 @@ namespace quarvel::fontBaker {
 
 void pack(std::vector<Glyph>& glyphs) {
     std::vector<Glyph*> tallestFirst;
+    tallestFirst.reserve(glyphs.size());
     for (Glyph& glyph : glyphs)
         tallestFirst.push_back(&glyph);
     std::stable_sort(tallestFirst.begin(), tallestFirst.end(),

@@ -8,7 +8,7 @@ namespace quarvel {
 namespace {
 
 rules::Result<int> insert(const rules::Result<LevelDatabase*>& database, const NewLevel& level) {
-    const rules::Result<int> nextId = nextLevelId(database, level.table);
+    rules::Result<int> nextId = nextLevelId(database, level.table);
     if (!nextId)
         return nextId;
     const int id = std::max(*nextId, level.firstId);
@@ -22,7 +22,7 @@ rules::Result<int> insert(const rules::Result<LevelDatabase*>& database, const N
 rules::Result<int> nextLevelId(const rules::Result<LevelDatabase*>& database, rules::Mode table) {
     if (!database)
         return rules::Error{database.error()};
-    const rules::Result<int> largestId = (*database)->largestId(table);
+    rules::Result<int> largestId = (*database)->largestId(table);
     if (!largestId)
         return largestId;
     return *largestId + 1;

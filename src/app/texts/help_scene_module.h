@@ -10,6 +10,7 @@ namespace quarvel::helpSceneModule {
 /// The paragraphs of one answer.
 struct Paragraphs : std::span<const Phrase> {
     template <std::size_t count>
+    // NOLINTNEXTLINE(google-explicit-constructor): the tables name their arrays as they are.
     constexpr Paragraphs(const std::array<Phrase, count>& paragraphs) : std::span<const Phrase>(paragraphs) {}
 };
 

@@ -34,6 +34,7 @@ inline constexpr std::array languages{
 /// A UTF-8 string literal. It has no default, so an initialiser that leaves one out does not compile.
 struct Phrase : std::string_view {
     template <std::size_t size>
+    // NOLINTNEXTLINE(google-explicit-constructor): the tables are written as plain literals.
     constexpr Phrase(const char (&literal)[size]) : std::string_view(literal, size - 1) {}
 };
 

@@ -19,7 +19,7 @@ extern const Localized<Phrase> tipsTitle;
 extern const Localized<Phrase> tips;
 
 /// The tip under a new player's first board.
-extern const Localized<Phrase> Nobooster;
+extern const Localized<Phrase> Nobooster; // NOLINT(readability-identifier-naming): the text's own key.
 /// The spotlight on a locked tile.
 extern const Localized<TitledText> tipHidden;
 /// The spotlight on a fruit (mode 2).

@@ -26,9 +26,9 @@ void WinBanner::play(const ClearedLevel& level, Callback buildNextLevel) {
     const float scoreBottom = addScore(results, level.score, praiseBottom + layout().pick(40, 30));
     const Text& stageLine = addStageLine(results, level.nextLevelNumber, scoreBottom + layout().pick(50, 15));
 
-    const Callback goToMenu = [this] { app().scenes.gotoScene(sceneName::menu); };
+    Callback goToMenu = [this] { app().scenes.gotoScene(sceneName::menu); };
     addNextLevelButton(stageLine.bounds().bottom + 10, lines,
-                       hasNextLevel(level) ? std::move(buildNextLevel) : goToMenu);
+                       hasNextLevel(level) ? std::move(buildNextLevel) : std::move(goToMenu));
 
     add<ConfettiShower>(ShowerOptions{.area = layout().visible,
                                       .fallTimes = {4000ms, 4500ms},

@@ -41,10 +41,11 @@ void LevelCreator::addCountScreen() {
 
     Vec2 place{screen.center().x - buttonStep * (mostLevels - fewestLevels) / 2,
                prompt.bounds().bottom + 100};
-    for (int count = fewestLevels; count <= mostLevels; ++count, place.x += buttonStep) {
+    for (int count = fewestLevels; count <= mostLevels; ++count) {
         auto& button = countScreen_.add<TouchButton>(app_, numeros1Sheet, count, buttonSize);
         button.setPosition(place);
         button.onPress(toolButton(buttonRest), [this, count] { join(count); });
+        place.x += buttonStep;
     }
 }
 

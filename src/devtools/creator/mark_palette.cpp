@@ -4,6 +4,8 @@
 #include "devtools/tool_controls.h"
 #include "engine/stage.h"
 
+#include <fmt/core.h>
+
 namespace quarvel {
 namespace {
 
@@ -26,7 +28,7 @@ std::string markPicture(char letter) {
     switch (letter) {
     case rules::gemLetter: return "assets/img/diamond.png";
     case lockLetter: return "assets/img/hiddenNumber.png";
-    default: return std::string("assets/img/") + letter + ".png";
+    default: return fmt::format("assets/img/{}.png", letter);
     }
 }
 

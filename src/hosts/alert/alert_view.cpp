@@ -79,8 +79,9 @@ float AlertView::addButtons(const std::vector<std::string>& labels, float top) {
     Rect place;
     int index = 0;
     for (const std::string& label : labels) {
+        const int row = index / columns;
         const Vec2 corner{static_cast<float>(index % columns) * (size.width + gap) - innerWidth / 2,
-                          static_cast<float>(index / columns) * (size.height + gap) + top};
+                          static_cast<float>(row) * (size.height + gap) + top};
         place = Rect::fromCorner(corner, size);
         card_.add<AlertButton>(label, size, [this, index] { onButton_(index); }).setPosition(place.center());
         ++index;
