@@ -87,10 +87,13 @@ void Application::showLoadingScene() {
 void Application::onKey(const Key& key) {
     if (isLevelEditor || key.phase != KeyPhase::down)
         return;
-    if (key.name == "back" && !build.isWeb() && scenes.current())
+    if (key.name == "back" && !build.isWeb() && scenes.current()) {
+        // The key may open a panel over a button that is being held.
+        stage.interruptTouch();
         scenes.current()->onBackListener();
-    else if (key.name == "f" && build.isSimulator)
+    } else if (key.name == "f" && build.isSimulator) {
         saveScreenshot();
+    }
 }
 
 void Application::saveScreenshot() {

@@ -76,6 +76,7 @@ void GameScene::onBackListener() {
 void GameScene::stopPlay() {
     screen_.firstLevelTip.discard();
     itemTip_.removeSnapshot();
+    app_.myModule.clearPopup();
     description_.keepTime(PlayEvent::hidden);
     app_.myModule.highScores.save();
 }

@@ -66,6 +66,10 @@ void Stage::key(const Key& key) {
     keys_.emit(key);
 }
 
+void Stage::interruptTouch() {
+    touches_.interrupt(timeline_.now());
+}
+
 const DrawList& Stage::frame() {
     frame_.background = background_;
     Painter painter(frame_, screen_.visible, pixelsPerUnit_);

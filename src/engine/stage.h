@@ -58,6 +58,8 @@ public:
     /// Scrolls the list under `position` by `distance` units; positive is further down.
     void wheel(Vec2 position, float distance);
     void key(const Key& key);
+    /// Whatever is held loses the touch, and does not act on the release.
+    void interruptTouch();
     const TouchRouter& touches() const { return touches_; }
 
     /// Whether anything in sight has changed since the last frame().

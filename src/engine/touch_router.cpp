@@ -26,6 +26,10 @@ void TouchRouter::wheel(Vec2 position, float distance) {
     }
 }
 
+void TouchRouter::interrupt(Duration time) {
+    dropFocus({TouchPhase::lost, start_, start_, time});
+}
+
 void TouchRouter::begin(const Touch& touch) {
     for (const auto& candidate : handlersAt(touch.position)) {
         if (!candidate)

@@ -14,6 +14,8 @@ public:
 
     void touch(TouchPhase phase, Vec2 position, Duration time);
     void wheel(Vec2 position, float distance);
+    /// Takes the touch from its holder; the finger does nothing more until it is put down anew.
+    void interrupt(Duration time);
 
     /// The objects that a touch there would be offered to, frontmost first.
     std::vector<Ref<DisplayObject>> handlersAt(Vec2 position) const;

@@ -111,5 +111,28 @@ TEST(Overlap, NothingOfAMoveReachesTheBoardOfARestart) {
     EXPECT_TRUE(play.sees(selectionRing));
 }
 
+TEST(Overlap, TheBackKeyDropsAHeldButton) {
+    Play play({.board = "1234"});
+    const Vec2 add = play.find(item(ItemFrame::add)).center();
+    play.down(add);
+    play.key("back");
+    play.wait(1s);
+    play.up(add);
+    play.key("back");
+    play.wait(1s);
+    EXPECT_EQ(play.shownBoard(), "1234");
+    play.press(item(ItemFrame::add));
+    EXPECT_EQ(play.shownBoard(), "12341234");
+}
+
+TEST(Overlap, TheAddQuestionDoesNotFollowANotificationIntoTheMenu) {
+    Play play({.board = "551234"});
+    play.press(item(ItemFrame::add));
+    ASSERT_TRUE(play.sees(text("Cancel")));
+    play.app().notification({});
+    play.waitForScene("menu");
+    EXPECT_FALSE(play.sees(text("Cancel")));
+}
+
 } // namespace
 } // namespace quarvel::test
