@@ -16,6 +16,7 @@ namespace {
 constexpr float panelWidth = 400;
 constexpr float screenMargin = 20;
 constexpr float cornerRadius = 20;
+constexpr float rimWidth = 4;
 constexpr float margin = 30;
 constexpr float spacing = 40;
 constexpr float buttonGap = 20;
@@ -36,6 +37,7 @@ MessageBox::MessageBox(Application& app, Message message)
 
     const float width = std::min(panelWidth * scale_, app.screen.safe.width() - screenMargin * scale_);
     auto& panel = add<RoundedRectangle>(Size{width, 0}, cornerRadius * scale_, colorModule::popup);
+    panel.setStroke(colorModule::textBrown2, rimWidth * scale_);
 
     Text& text = addText(message.text, Align::left, 0.85f * width);
     text.setPosition(center);

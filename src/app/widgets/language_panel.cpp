@@ -4,6 +4,7 @@
 #include "app/sheets.h"
 #include "app/texts/language.h"
 #include "app/widgets/shadow_text.h"
+#include "engine/shapes.h"
 
 #include <vector>
 
@@ -40,6 +41,7 @@ LanguagePanel::LanguagePanel(Application& app, DimLayer& dimLayer, const Languag
     addRows(options.offered.empty() ? writable : options.offered);
     marker_ =
         &list_.content().add<Image>(globalSheet, GlobalFrame::radioOn, Size::square(rowPitch(app.screen)));
+    addMoreSign();
     addOkButton(options.commitDelay);
     panel_.addCloseButton(options.closeMargin, [this] { cancel(); });
 }
@@ -50,6 +52,7 @@ void LanguagePanel::open() {
     panel_.title().setText(language::languageText[app_.lang()]);
     mark(app_.lang());
     list_.scrollTo(0);
+    refreshMoreSign();
     showHideGroup();
 }
 
@@ -66,6 +69,19 @@ void LanguagePanel::addRows(std::span<const Language> rows) {
         top += pitch;
     }
     list_.setScrollHeight(top);
+}
+
+// The list's edge falls between two rows, so nothing else shows that it goes on.
+void LanguagePanel::addMoreSign() {
+    const float side = app_.screen.pick(11, 6);
+    moreSign_ = &panel_.add<Polygon>(std::vector<Vec2>{{-side, -side}, {side, -side}, {0, 0}},
+                                     colorModule::textBrownShadow);
+    moreSign_->setPosition({panel_.inset().center().x, panel_.inset().bottom - side / 2});
+    list_.events().listen(*this, [this](ScrollEvent) { refreshMoreSign(); });
+}
+
+void LanguagePanel::refreshMoreSign() {
+    moreSign_->setVisible(list_.maxScrollDistance() - list_.scrollDistance() > rowPitch(app_.screen) / 2);
 }
 
 void LanguagePanel::addRow(Language language, float y, bool hasDivider) {

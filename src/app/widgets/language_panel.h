@@ -32,6 +32,8 @@ public:
 private:
     void addRows(std::span<const Language> rows);
     void addRow(Language language, float y, bool hasDivider);
+    void addMoreSign();
+    void refreshMoreSign();
     void addOkButton(Duration commitDelay);
     void mark(Language language);
 
@@ -39,6 +41,7 @@ private:
     Panel& panel_;
     ScrollView& list_;
     Image* marker_ = nullptr;
+    DisplayObject* moreSign_ = nullptr;
     std::map<Language, Vec2> radioPlaces_;
     Language marked_;
 };
