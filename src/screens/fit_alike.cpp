@@ -5,14 +5,20 @@
 namespace quarvel {
 
 void fitAlike(std::span<Text* const> labels, float fullSize, const TextRoom& room) {
-    Text& longest = **std::max_element(labels.begin(), labels.end(), [](const Text* one, const Text* other) {
-        return one->text().size() < other->text().size();
-    });
-    longest.setFontSize(fullSize);
-    while (longest.width() > room.width && longest.style().size > room.step)
-        longest.setFontSize(longest.style().size - room.step);
-    for (Text* label : labels)
-        label->setFontSize(longest.style().size);
+    constexpr float overhang = 1.05f;
+    const Text* longest =
+        *std::max_element(labels.begin(), labels.end(), [](const Text* one, const Text* other) {
+            return one->text().size() < other->text().size();
+        });
+    const auto fits = [&](const Text* label) {
+        return label->width() <= room.width * (label == longest ? 1 : overhang);
+    };
+    for (float size = fullSize;; size -= room.step) {
+        for (Text* label : labels)
+            label->setFontSize(size);
+        if (size <= room.step || std::all_of(labels.begin(), labels.end(), fits))
+            return;
+    }
 }
 
 } // namespace quarvel

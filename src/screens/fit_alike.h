@@ -7,7 +7,8 @@
 
 namespace quarvel {
 
-/// Shrinks the label of the most bytes from `fullSize` until it fits the room's width; the others follow it.
+/// Shrinks the labels from `fullSize` until that of the most bytes fits the room's width, and no other passes
+/// it by more than a twentieth.
 void fitAlike(std::span<Text* const> labels, float fullSize, const TextRoom& room);
 
 } // namespace quarvel

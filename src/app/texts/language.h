@@ -94,7 +94,7 @@ inline constexpr std::string_view ok = "OK";
 inline constexpr std::string_view oops = "Oops!";
 
 extern const Localized<TitledText> noInternet;
-/// Says that no video can be offered.
+/// Shown when no video can be offered and when a level cannot be read, so it names neither.
 extern const Localized<Phrase> generalError;
 /// Shown both when sharing is impossible and when a video fails.
 extern const Localized<TitledText> noshare;

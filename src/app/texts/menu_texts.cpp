@@ -55,7 +55,7 @@ constinit const Localized<Phrase> modes{
     .ja = "クラシック ダイナミック デイリー",
     .ko = "클래식 다이나믹 데일리",
     .de = "Klassisch Dynamisch Täglich",
-    .ru = "Классический Динамичный Ежедневный",
+    .ru = "Классика Динамика Ежедневный",
     .tr = "Klasik Dinamik Günlük",
 };
 
@@ -83,7 +83,7 @@ constinit const Localized<SettingsTexts> paused{
     .ja = {"一時停止", "サウンド", "言語", "変更", "設定", "ハイスコア", "見る"},
     .ko = {"일시 정지", "소리", "언어", "변경", "설정", "최고 점수", "보기"},
     .de = {"PAUSE", "Ton", "Sprache", "Ändern", "OPTIONEN", "Rekorde", "Zeigen"},
-    .ru = {"ПАУЗА", "Звук", "Язык", "Выбор", "НАСТРОЙКИ", "Рекорды", "Обзор"},
+    .ru = {"ПАУЗА", "Звук", "Язык", "Выбор", "НАСТРОЙКИ", "Рекорды", "Открыть"},
     .tr = {"MOLA", "Ses", "Dil", "Seç", "AYARLAR", "Rekorlar", "Göster"},
 };
 

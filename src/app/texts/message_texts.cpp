@@ -18,17 +18,17 @@ constinit const Localized<TitledText> noInternet{
 };
 
 constinit const Localized<Phrase> generalError{
-    .en = "No video is available right now. Please try again later.",
-    .es = "Ahora no hay ningún vídeo disponible. Inténtalo más tarde.",
-    .fr = "Aucune vidéo n'est disponible pour le moment. Réessayez plus tard.",
-    .it = "Al momento non ci sono video disponibili. Riprova più tardi.",
-    .pt = "Nenhum vídeo disponível no momento. Tente mais tarde.",
-    .zh = "暂时没有可观看的视频，请稍后再试。",
-    .ja = "いま見られる動画がありません。あとでもう一度お試しください。",
-    .ko = "지금은 볼 수 있는 동영상이 없어요. 잠시 후 다시 시도해 주세요.",
-    .de = "Gerade ist kein Video verfügbar. Bitte versuche es später noch einmal.",
-    .ru = "Сейчас нет доступных видео. Попробуйте позже.",
-    .tr = "Şu anda izlenecek video yok. Daha sonra tekrar dene.",
+    .en = "That couldn't be loaded. Please try again later.",
+    .es = "No se ha podido cargar. Inténtalo más tarde.",
+    .fr = "Le chargement a échoué. Réessayez plus tard.",
+    .it = "Caricamento non riuscito. Riprova più tardi.",
+    .pt = "Não foi possível carregar. Tente mais tarde.",
+    .zh = "加载失败，请稍后再试。",
+    .ja = "読み込めませんでした。あとでもう一度お試しください。",
+    .ko = "불러오지 못했어요. 잠시 후 다시 시도해 주세요.",
+    .de = "Das Laden hat nicht geklappt. Bitte versuche es später noch einmal.",
+    .ru = "Не удалось загрузить. Попробуйте позже.",
+    .tr = "Yüklenemedi. Daha sonra tekrar dene.",
 };
 
 constinit const Localized<TitledText> noshare{
