@@ -96,8 +96,8 @@ TEST(Menu, BothModeLabelsShrinkAlikeAndGrowBack) {
     const auto sizeOf = [&](std::string_view label) {
         return dynamic_cast<const Text&>(*game.find(text(label)).object).style().size;
     };
-    EXPECT_LT(sizeOf("Классика"), 28);
-    EXPECT_EQ(sizeOf("Динамика"), sizeOf("Классика"));
+    EXPECT_LT(sizeOf("Классический"), 28);
+    EXPECT_EQ(sizeOf("Динамичный"), sizeOf("Классический"));
     // The two German words have as many letters, and the second is the wider.
     game.app().setLanguage(Language::german);
     EXPECT_LE(game.find(text("Dynamisch")).bounds.width(), 120);

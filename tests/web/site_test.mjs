@@ -55,7 +55,7 @@ describe('The site', () => {
     });
   }
 
-  for (const [locale, classic] of [['ru-RU', 'Классика'], ['ja-JP', 'Classic']]) {
+  for (const [locale, classic] of [['ru-RU', 'Классический'], ['ja-JP', 'Classic']]) {
     test(`says "${classic}" to a visitor from ${locale}`, async (t) => {
       const visit = await Visit.begin(t, site, { locale });
       assert.notEqual((await visit.driver.findAll({ text: classic })).length, 0);

@@ -55,7 +55,7 @@ constinit const Localized<Phrase> modes{
     .ja = "クラシック ダイナミック デイリー",
     .ko = "클래식 다이나믹 데일리",
     .de = "Klassisch Dynamisch Täglich",
-    .ru = "Классика Динамика Ежедневный",
+    .ru = "Классический Динамичный Ежедневный",
     .tr = "Klasik Dinamik Günlük",
 };
 
