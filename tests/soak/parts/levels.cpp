@@ -109,19 +109,16 @@ private:
         return std::nullopt;
     }
 
-    /// Input opens as a goal lands, which may be before the end of its move takes any selection away.
+    /// Input opens as a goal lands, so moves overlap, and the end of each takes the selection away.
     Fault crossOut(const rules::Pair& pair) {
-        for (const rules::TileIndex index : {pair.first, pair.second}) {
-            if (Fault fault = tap(index))
+        constexpr int mostTaps = 6;
+        for (int taps = 0; taps < mostTaps; ++taps) {
+            if (Fault fault = tap(scene().play().marks.selected() == pair.first ? pair.second : pair.first))
                 return fault;
+            if (!board().isPlayable(pair.first) && !board().isPlayable(pair.second))
+                return std::nullopt;
         }
-        if (scene().play().marks.selected() == pair.second) {
-            if (Fault fault = tap(pair.first))
-                return fault;
-        }
-        if (board().isPlayable(pair.first) || board().isPlayable(pair.second))
-            return fmt::format("tiles {} and {} were not crossed out", pair.first, pair.second);
-        return std::nullopt;
+        return fmt::format("tiles {} and {} were not crossed out", pair.first, pair.second);
     }
 
     Fault addNumbers() {
