@@ -168,6 +168,9 @@ void GameScene::createPuzzle(Build build) {
     marks_.forget();
     itemTip_.removeSnapshot();
     screen_.clearEffects();
+    // A notification can lead away from a win that is still being celebrated.
+    if (build == Build::entry)
+        screen_.winSequence.clear();
 
     std::optional<rules::SavedBoard> saved;
     if (build != Build::entry)

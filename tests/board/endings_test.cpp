@@ -1,3 +1,4 @@
+#include "app/texts/language.h"
 #include "board/play.h"
 #include "rules/moves.h"
 #include "solutions/solutions.h"
@@ -126,6 +127,17 @@ TEST(Endings, GameOverTakesTheLevelsPointsBackAndLeadsToARestartOrTheMenu) {
             EXPECT_TRUE(play.sees(text("40")));
         }
     }
+}
+
+TEST(Endings, AWinLeftThroughANotificationIsGoneFromTheNextBoard) {
+    Play play({.board = "19"});
+    play.playPair(0, 1);
+    play.waitFor(text(language::continueText[Language::english]));
+    play.app().notification({});
+    play.waitForScene("menu");
+    play.press(text("Classic"));
+    EXPECT_EQ(play.scene(), "game");
+    EXPECT_FALSE(play.sees(text(language::continueText[Language::english])));
 }
 
 TEST(Endings, DynamicOutlastsItsAddsButNotItsLastDigit) {

@@ -43,7 +43,10 @@ void PlaneFlight::play(const ClearedLevel& level, Callback buildNextLevel) {
 void PlaneFlight::fly(Callback onGone) {
     const std::string file = "assets/img/avion" + std::to_string(app().random.between(1, 2)) + ".png";
     Image& plane = add<Image>(file, Size::square(planeSize));
-    plane.every(confettiInterval, [this, &plane] { shedConfetti(plane.position()); });
+    plane.every(confettiInterval, [this, &plane] {
+        shedConfetti(plane.position());
+        plane.toFront();
+    });
     curveDrawing::init(plane, loopThrough(layout().visible), {.segmentTime = 20ms, .rotates = true})
         .call(std::move(onGone))
         .thenRemove();
@@ -54,7 +57,7 @@ void PlaneFlight::shedConfetti(Vec2 plane) {
     rules::Random& random = app().random;
     const auto scatter = [&random] { return eitherWay(random, static_cast<float>(random.between(10, 30))); };
 
-    Image& piece = addConfettiPiece(confetti_, random);
+    Image& piece = addConfettiPiece(*this, random);
     piece.setSize(Size::square(static_cast<float>(random.between(5, 20))));
     piece.setPosition(plane + Vec2{scatter(), scatter()});
     drift(piece, {.radius = 15,

@@ -14,8 +14,6 @@ public:
 private:
     void fly(Callback onGone);
     void shedConfetti(Vec2 plane);
-
-    Group& confetti_ = add<Group>();
 };
 
 } // namespace quarvel
