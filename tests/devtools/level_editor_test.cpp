@@ -115,6 +115,14 @@ TEST_F(LevelEditorTest, TheClassicEditorStoresExactly32TypedDigits) {
     EXPECT_THAT(game->sounds(), IsEmpty());
 }
 
+TEST(LevelEditor, OpenedByItsNameIsWhereANotificationLeadsBackTo) {
+    const ScratchAssets assets;
+    TestGame game({.scene = std::string(sceneName::editorRatio), .assets = assets.path()});
+    game.driver().notify({});
+    game.wait(5s);
+    EXPECT_EQ(game.scene(), sceneName::editorRatio);
+}
+
 TEST_F(LevelEditorTest, AFailedSaveKeepsTheLabelAndLeavesTheLevelOnTheConsole) {
     open(editorRatio2);
     for (const auto& [damage, reason] :

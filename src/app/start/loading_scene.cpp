@@ -39,6 +39,8 @@ void LoadingScene::didShow() {
         enterDeveloperTool(sceneName::levelCreator);
     else if (app_.options.developer == DeveloperSetting::levelEditor)
         enterDeveloperTool(sceneName::editorRatio2);
+    else if (app_.isLevelEditor) // Opened by its name; the menu would lead to boards that it has not made.
+        enterDeveloperTool(app_.options.firstScene);
     else
         loading(app_.build.isSimulator ? simulatorLoadingTime : deviceLoadingTime, [this] { enterGame(); });
 }
