@@ -19,8 +19,11 @@ Fault checkView(Application& app);
 /// For a game at rest: the player has a way to go on. A board is tapped and a 2048 grid swiped to prove it.
 Fault checkInput(RecordedGame& game);
 
+/// Decoding a picture takes longer than all other checks together.
+enum class Pictures { decoded, skipped };
+
 /// Every file in a data folder reads again, and none has been set aside as damaged.
-Fault checkFiles(const std::filesystem::path& data);
+Fault checkFiles(const std::filesystem::path& data, Pictures pictures = Pictures::decoded);
 
 /// For a game that has just been suspended: its files hold its progress and its running board.
 Fault checkSaved(RecordedGame& game);

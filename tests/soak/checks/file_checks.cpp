@@ -79,10 +79,11 @@ Fault checkSavedBoard(RecordedGame& game, const RunningLevel& level) {
 
 } // namespace
 
-Fault checkFiles(const fs::path& data) {
+Fault checkFiles(const fs::path& data, Pictures pictures) {
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data)) {
         const std::string name = entry.path().filename();
-        if (!entry.is_regular_file() || isDraft(entry))
+        if (!entry.is_regular_file() || isDraft(entry) ||
+            (pictures == Pictures::skipped && name.ends_with(".png")))
             continue;
         if (name.ends_with(".bad"))
             return "Files: the game has set " + name + " aside";
@@ -106,7 +107,11 @@ Fault checkSaved(RecordedGame& game) {
 }
 
 Fault checkConsole(RecordedGame& game) {
+    // Only the menu keeps a player out of Dynamic once it is finished, and --scene goes round it.
+    const bool skipsMenu = !game.app().options.firstScene.empty();
     for (const std::string& line : game.takeConsole()) {
+        if (skipsMenu && line.starts_with("Cannot read the level of mode 2, id 257:"))
+            continue;
         if (line.starts_with("File error") || line.starts_with("Database error") ||
             line.starts_with("Cannot"))
             return "Console: " + line;

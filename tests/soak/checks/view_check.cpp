@@ -153,6 +153,8 @@ Fault checkPlayScene(const GameScene& scene, const SceneVariables& items) {
         return fault;
     if (!level.isRunning())
         return std::nullopt;
+    if (!shownIn<Text>(scene.play().screen.winSequence).empty())
+        return "the words for a win stand over a running level";
     if (Fault fault = checkScrolling(scene.play().screen.board, level.board()))
         return fault;
     if (Fault fault = checkMarks(scene))

@@ -15,14 +15,14 @@ std::string_view Monkey::act() {
         void (Monkey::*run)();
     };
     static constexpr Kind kinds[] = {
-        {"pairs", 378, &Monkey::tapPair},          {"tiles", 70, &Monkey::tapTile},
+        {"pairs", 376, &Monkey::tapPair},          {"tiles", 70, &Monkey::tapTile},
         {"buttons", 230, &Monkey::tapButton},      {"pictures", 40, &Monkey::tapPicture},
         {"stray taps", 40, &Monkey::tapAnywhere},  {"double taps", 50, &Monkey::doubleTap},
         {"held buttons", 25, &Monkey::holdButton}, {"drags", 70, &Monkey::drag},
         {"wheel turns", 10, &Monkey::turnWheel},   {"back keys", 35, &Monkey::pressBack},
         {"other keys", 10, &Monkey::pressKey},     {"suspends and resumes", 25, &Monkey::suspendOrResume},
         {"date changes", 5, &Monkey::changeDate},  {"video outcomes", 5, &Monkey::changeVideos},
-        {"reminders", 2, &Monkey::openReminder},   {"restarts", 4, &Monkey::restart},
+        {"reminders", 4, &Monkey::openReminder},   {"restarts", 4, &Monkey::restart},
         {"unwarned restarts", 1, &Monkey::kill},
     };
     const Kind* kind = kinds;

@@ -38,7 +38,7 @@ Fault checkAll(RecordedGame& game, Monkey& monkey) {
         return fault;
     if (Fault fault = checkConsole(game))
         return fault;
-    return checkFiles(game.data());
+    return checkFiles(game.data(), Pictures::skipped);
 }
 
 Fault playGame(Round& round, rules::Random& random) {
