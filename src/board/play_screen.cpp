@@ -19,8 +19,8 @@ PlayScreen::PlayScreen(Application& app, Group& view, const PlayDescription& des
       guide(view.add<DiagonalGuide>(board)), pointsBadges(view.add<Group>()),
       bottomBar(addPicture(view, "assets/img/tableBttn.png", layout.bottomBar)),
       comboBadges(view.add<Group>()), itemBar(view.add<ItemBar>(app, layout, description.level.itemSupply)),
-      settingsDim(view.add<DimLayer>()), notice(view.add<OutOfMovesNotice>(layout)),
-      winSequence(look.addWinSequence(view, layout)) {
+      tipLayer(view.add<Group>()), settingsDim(view.add<DimLayer>()),
+      notice(view.add<OutOfMovesNotice>(layout)), winSequence(look.addWinSequence(view, layout)) {
     look.addBoardFrame(boardFrame, layout);
 }
 

@@ -35,6 +35,8 @@ struct PlayScreen {
     Image& bottomBar;
     Group& comboBadges;
     ItemBar& itemBar;
+    /// Behind every popup: a tip lets only its pair be touched, so one beneath it could never be closed.
+    Group& tipLayer;
     DimLayer& settingsDim;
     OutOfMovesNotice& notice;
     WinSequence& winSequence;

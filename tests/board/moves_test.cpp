@@ -108,6 +108,21 @@ TEST(Moves, AnItemTipDoesNotFollowANotificationIntoTheMenu) {
     EXPECT_EQ(play.scene(), "dailyScene");
 }
 
+TEST(Moves, AnItemTipShutsNoPopupInBeneathIt) {
+    Play play({.mode = Mode::daily});
+    ASSERT_FALSE(play.sees(image("manito2.png")));
+    play.press(item(ItemFrame::add));
+    EXPECT_FALSE(play.app().myModule.messageBoxes.isAnyOpen()) << "the tip was on its way";
+
+    play.app().scenes.gotoScene(sceneName::game);
+    play.app().myModule.muestraPopup({"Left over", ""});
+    play.waitFor(image("manito2.png"));
+    play.wait(1s);
+    play.press(text("OK"));
+    play.playPair(40, 42);
+    EXPECT_EQ(play.shownBoard()[40], '0');
+}
+
 TEST(Moves, AnItemTipLetsOnlyItsPairBePlayedAndGoesWithIt) {
     struct Case {
         Mode mode;

@@ -59,8 +59,8 @@ void ItemTip::addTexts(const Application& app, TipSubject subject, const Rect& l
         .setPosition({screen.center().x, (screen.safe.top + lit.top) / 2});
 }
 
-ItemTip& showItemTips(Application& app, TipSubject subject, Vec2 firstCell, float cellSize) {
-    return app.stage.root().add<ItemTip>(app, subject, firstCell, cellSize);
+ItemTip& showItemTips(Application& app, Group& layer, TipSubject subject, Vec2 firstCell, float cellSize) {
+    return layer.add<ItemTip>(app, subject, firstCell, cellSize);
 }
 
 } // namespace quarvel

@@ -23,7 +23,7 @@ private:
     void addTexts(const Application& app, TipSubject subject, const Rect& lit);
 };
 
-/// Shows the tip above the scene, until the caller removes it.
-ItemTip& showItemTips(Application& app, TipSubject subject, Vec2 firstCell, float cellSize);
+/// Shows the tip in the layer, until the caller removes it.
+ItemTip& showItemTips(Application& app, Group& layer, TipSubject subject, Vec2 firstCell, float cellSize);
 
 } // namespace quarvel

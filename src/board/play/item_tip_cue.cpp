@@ -1,6 +1,7 @@
 #include "board/play/item_tip_cue.h"
 
 #include "app/application.h"
+#include "board/overlays/item_tip.h"
 
 namespace quarvel {
 namespace {
@@ -24,16 +25,22 @@ void ItemTipCue::offer() {
     const std::optional<TipSubject> subject = subjectOf(level.mode(), level.number());
     if (!subject || level.board().tilesCreated() < firstLitTile || play_.app.isLevelEditor)
         return;
-    delay_ = play_.state.scope.after(100ms, [this, subject] {
+
+    // The second half of a double tap must start nothing that the tip would then keep from being ended.
+    Group& layer = play_.screen.tipLayer;
+    Group& shield = layer.add<Group>(play_.app.screen.visible.size());
+    shield.setPosition(play_.app.screen.center());
+    shield.swallowTouches();
+    shield.after(100ms, [this, &layer, subject] {
+        layer.clear();
         BoardView& board = play_.screen.board;
         board.scrollTo(0);
-        tip_ = showItemTips(play_.app, *subject, board.tile(firstLitTile).center(), board.grid().tileSize);
+        showItemTips(play_.app, layer, *subject, board.tile(firstLitTile).center(), board.grid().tileSize);
     });
 }
 
 void ItemTipCue::removeSnapshot() {
-    delay_.cancel();
-    tip_.remove();
+    play_.screen.tipLayer.clear();
 }
 
 } // namespace quarvel

@@ -1,7 +1,6 @@
 // When the spotlight explains a special tile.
 #pragma once
 
-#include "board/overlays/item_tip.h"
 #include "board/play/play_context.h"
 
 namespace quarvel {
@@ -14,13 +13,11 @@ public:
     void offer();
     /// Whether a tip is shown or about to be. The player must then stay on the board, since only a move
     /// takes the tip away.
-    bool isActive() const { return tip_ || delay_.isRunning(); }
+    bool isActive() const { return !play_.screen.tipLayer.children().empty(); }
     void removeSnapshot();
 
 private:
     PlayContext play_;
-    Animation delay_;
-    Ref<ItemTip> tip_;
 };
 
 } // namespace quarvel
