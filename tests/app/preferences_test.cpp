@@ -72,6 +72,13 @@ TEST(Preferences, ADamagedValueTakesItsDefaultAndCostsNoOther) {
     }
 }
 
+TEST(Preferences, ALevelBeyondTheEndOfDynamicIsKeptAsItsEnd) {
+    AppPreferences record;
+    record.progress.lastLevel[rules::Mode::dynamic] = lastDynamicLevel + 4;
+    const auto stored = readPreferences(writePreferences(record, PreferenceKeys::device), {});
+    EXPECT_EQ(stored.value().progress.lastLevel[rules::Mode::dynamic], lastDynamicLevel);
+}
+
 TEST(Preferences, ANewPlayersLanguageAndSkinsDependOnTheBuild) {
     const BuildInfo web{.platform = TargetPlatform::html5};
     const struct {

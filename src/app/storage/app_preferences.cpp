@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -101,9 +102,12 @@ private:
     const Json& stored_;
 };
 
-/// Stores numbers and texts only.
+/// Stores numbers and texts only, and no number that the reader would take for damage: an earlier play scene
+/// counts on past the last Dynamic level.
 struct Writer {
-    void operator()(const std::string& key, int value, Range /*range*/) const { stored[key] = value; }
+    void operator()(const std::string& key, int value, Range range) const {
+        stored[key] = std::clamp<std::int64_t>(value, range.lowest, range.highest);
+    }
     void operator()(const std::string& key, bool value) const { stored[key] = value ? 1 : 0; }
     void operator()(const std::string& key, std::chrono::seconds value) const { stored[key] = value.count(); }
     void operator()(const std::string& key, Language value) const { stored[key] = static_cast<int>(value); }
