@@ -98,7 +98,11 @@ Fault checkSaved(RecordedGame& game) {
     if (app.isLevelEditor || app.scenes.currentName() == sceneName::loadingScene)
         return std::nullopt;
     const auto record = readPreferences(savedText(game, "app.json", "preferences"), {});
-    if (!record || record->progress != app.myModule.progress)
+    // The plane scene counts on past the end of Dynamic, which is all that is kept of that.
+    Progress progress = app.myModule.progress;
+    int& dynamicLevel = progress.lastLevel[rules::Mode::dynamic];
+    dynamicLevel = std::min(dynamicLevel, lastDynamicLevel);
+    if (!record || record->progress != progress)
         return "Files: the preferences do not hold the player's progress";
     if (app.scenes.currentName() != sceneName::game)
         return std::nullopt;

@@ -47,6 +47,15 @@ Fault probeBoard(RecordedGame& game, const GameScene& scene) {
     return std::nullopt;
 }
 
+/// The tip lets touches through to two tiles only, which may be selected already.
+Fault probeTip(RecordedGame& game, const GameScene& scene) {
+    constexpr rules::TileIndex firstLitTile = 41;
+    const auto selected = scene.play().marks.selected();
+    game.tap(placeOf(scene, firstLitTile));
+    return scene.play().marks.selected() != selected ? Fault()
+                                                     : "the tile under the tip does not answer a tap";
+}
+
 /// A grid that is not stuck moves in one of the four directions.
 Fault probeGrid(RecordedGame& game, const DosMil48& scene, Vec2 center) {
     const int moves = scene.game().playMoves();
@@ -74,7 +83,7 @@ Fault checkPlayScene(RecordedGame& game, GameScene& scene, const std::vector<Tou
     if (std::any_of(buttons.begin(), buttons.end(), leadsOn))
         return scene.play().state.level.isRunning() ? checkButtonsWake(buttons) : std::nullopt;
     if (!shownIn<ItemTip>(game.app().stage.root()).empty())
-        return scene.play().state.canTouch() ? Fault() : "the board under the tip stays closed to touches";
+        return probeTip(game, scene);
     if (!isUncovered(screen.board, screen.board.stageBounds().center()))
         return "the board stays covered by something without a button";
     if (Fault fault = checkButtonsWake(buttons))
