@@ -79,6 +79,14 @@ TEST_F(BoardViewTest, ReportsTheTileUnderTheFingerAndGivesDragsToTheScroll) {
     EXPECT_EQ(view.scrollDistance(), 420);
 }
 
+TEST_F(BoardViewTest, AHintDoesNotLeaveABoardThatWasPulledPastItsEndThere) {
+    build(std::string(18, '1'));
+    view.scrollTo(100);
+    view.scrollToShow(7, 8);
+    wait(1s);
+    EXPECT_EQ(view.scrollDistance(), 40);
+}
+
 TEST_F(BoardViewTest, DrawsOnlyTheRowsInSightWithOneBatchForEachPicture) {
     std::string levelCode;
     for (int row = 0; row < 500; ++row)

@@ -112,7 +112,7 @@ Duration BoardView::scrollToShow(rules::TileIndex one, rules::TileIndex other) {
     const float top = grid_.span(placeOf(std::min(one, other)));
     const float bottom = grid_.span(placeOf(std::max(one, other))) + grid_.tileSize;
     if (scrollDistance() > top)
-        return scrollFor(scrollTime, top);
+        return scrollFor(scrollTime, std::min(top, maxScrollDistance()));
     if (scrollDistance() + height() < bottom)
         return scrollFor(scrollTime, bottom + bottomMargin - height());
     return 0ms;
