@@ -112,9 +112,11 @@ Fault checkSaved(RecordedGame& game) {
 
 Fault checkConsole(RecordedGame& game) {
     // Only the menu keeps a player out of Dynamic once it is finished, and --scene goes round it.
-    const bool skipsMenu = !game.app().options.firstScene.empty();
+    const Application& app = game.app();
+    const bool isPastTheEnd = !app.options.firstScene.empty() &&
+                              app.myModule.progress.lastLevel[rules::Mode::dynamic] >= lastDynamicLevel;
     for (const std::string& line : game.takeConsole()) {
-        if (skipsMenu && line.starts_with("Cannot read the level of mode 2, id 257:"))
+        if (isPastTheEnd && line.starts_with("Cannot read the level of mode 2,"))
             continue;
         if (line.starts_with("File error") || line.starts_with("Database error") ||
             line.starts_with("Cannot"))

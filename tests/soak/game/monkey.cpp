@@ -34,8 +34,6 @@ std::string_view Monkey::act() {
         liftFinger();
     if (!game_.native().hasExited())
         (this->*kind->run)();
-    if (!game_.native().hasExited())
-        pause();
     return kind->name;
 }
 
@@ -219,7 +217,7 @@ Vec2 Monkey::anyButton() {
 
 void Monkey::pause() {
     const int longest = random_.pick(std::array{0, 0, 30, 120, 120, 500, 500, 900, 900, 3000});
-    if (const int milliseconds = random_.between(0, longest); milliseconds > 0)
+    if (const int milliseconds = random_.between(0, longest); milliseconds > 0 && !game_.native().hasExited())
         game_.wait(1ms * milliseconds);
 }
 

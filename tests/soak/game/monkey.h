@@ -14,8 +14,10 @@ class Monkey {
 public:
     Monkey(RecordedGame& game, rules::Random& random) : game_(game), random_(random) {}
 
-    /// One event and the wait after it. Returns the event's kind.
+    /// One event. Returns its kind.
     std::string_view act();
+    /// The wait after an event, from none to seconds.
+    void pause();
     /// For a finger that it has left on the screen.
     void liftFinger();
 
@@ -42,7 +44,6 @@ private:
     void tapOrScrollTo(const GameScene& scene, rules::TileIndex index);
     Vec2 anywhere();
     Vec2 anyButton();
-    void pause();
     bool chance(int percent) { return random_.below(100) < percent; }
 
     RecordedGame& game_;

@@ -79,6 +79,7 @@ Launch launchFor(int round) {
         game.send("suspend");
         isSaving = false;
         game.send("resume");
+        monkey.pause();
     }
 }
 

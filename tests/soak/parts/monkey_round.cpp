@@ -55,18 +55,18 @@ Fault playGame(Round& round, rules::Random& random) {
     for (int event = 1; event <= events && !game.native().hasExited(); ++event) {
         const bool wasSuspended = game.native().isSuspended();
         diary.note(monkey.act(), game.app());
+        if (game.native().isSuspended() && !wasSuspended) {
+            if (Fault fault = checkSaved(game))
+                return fault;
+        }
+        monkey.pause();
         if (random.below(20) == 0)
             game.draw();
-
-        Fault fault;
-        if (game.native().isSuspended() && !wasSuspended)
-            fault = checkSaved(game);
-        if (!fault && (random.below(20) == 0 || event == events) && !game.native().hasExited()) {
+        if ((random.below(20) == 0 || event == events) && !game.native().hasExited()) {
             ++round.tally["checks at rest"];
-            fault = checkAll(game, monkey);
+            if (Fault fault = checkAll(game, monkey))
+                return fault;
         }
-        if (fault)
-            return fault;
     }
     game.send("exit");
     return checkFiles(game.data());

@@ -140,6 +140,9 @@ Fault checkDailyRecord(std::string_view input) {
     const int gem = record.addWin(today, record.gemAfterMonthChange(today, 1, false)).gemIndex;
     if (gem < 1 || gem > gemCount)
         return "it leads to a gem that does not exist";
+    DailyRecord::isWellFormed(input);
+    if (!DailyRecord::isWellFormed(record.toJson()))
+        return "what was written counts as damaged";
     return DailyRecord::fromJson(record.toJson()) == record ? Fault() : changedByWriting;
 }
 
