@@ -79,12 +79,17 @@ TEST_F(BoardViewTest, ReportsTheTileUnderTheFingerAndGivesDragsToTheScroll) {
     EXPECT_EQ(view.scrollDistance(), 420);
 }
 
-TEST_F(BoardViewTest, AHintDoesNotLeaveABoardThatWasPulledPastItsEndThere) {
+TEST_F(BoardViewTest, AHintDoesNotLeaveABoardThatWasPulledPastAnEndThere) {
     build(std::string(18, '1'));
     view.scrollTo(100);
     view.scrollToShow(7, 8);
     wait(1s);
     EXPECT_EQ(view.scrollDistance(), 40);
+
+    view.scrollTo(-100);
+    view.scrollToShow(7, 8);
+    wait(1s);
+    EXPECT_EQ(view.scrollDistance(), 0);
 }
 
 TEST_F(BoardViewTest, DrawsOnlyTheRowsInSightWithOneBatchForEachPicture) {

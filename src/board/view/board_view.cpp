@@ -114,7 +114,7 @@ Duration BoardView::scrollToShow(rules::TileIndex one, rules::TileIndex other) {
     if (scrollDistance() > top)
         return scrollFor(scrollTime, std::min(top, maxScrollDistance()));
     if (scrollDistance() + height() < bottom)
-        return scrollFor(scrollTime, bottom + bottomMargin - height());
+        return scrollFor(scrollTime, std::max(bottom + bottomMargin - height(), 0.0f));
     return 0ms;
 }
 
