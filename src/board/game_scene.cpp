@@ -168,8 +168,8 @@ void GameScene::createPuzzle(Build build) {
     marks_.forget();
     itemTip_.removeSnapshot();
     screen_.clearEffects();
-    // A notification can lead away from a win that is still being celebrated.
-    if (build == Build::entry)
+    // A notification, or settings opened with the last move, can lead away from a win that is still shown.
+    if (build != Build::next)
         screen_.winSequence.clear();
 
     std::optional<rules::SavedBoard> saved;

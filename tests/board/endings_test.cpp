@@ -140,6 +140,15 @@ TEST(Endings, AWinLeftThroughANotificationIsGoneFromTheNextBoard) {
     EXPECT_FALSE(play.sees(text(language::continueText[Language::english])));
 }
 
+TEST(Endings, AWinMadeAsTheSettingsOpenIsGoneAfterTheirRestart) {
+    Play play({.board = "19"});
+    play.key("back");
+    play.tapPair(0, 1);
+    play.waitFor(text(language::continueText[Language::english]));
+    play.press(global(GlobalFrame::restart));
+    EXPECT_FALSE(play.sees(text(language::continueText[Language::english])));
+}
+
 TEST(Endings, DynamicOutlastsItsAddsButNotItsLastDigit) {
     Play stuck({.mode = Mode::dynamic, .board = "5512b", .adds = 0});
     stuck.playPair(0, 1);
