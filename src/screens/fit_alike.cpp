@@ -13,7 +13,8 @@ void fitAlike(std::span<Text* const> labels, float fullSize, const TextRoom& roo
     const auto fits = [&](const Text* label) {
         return label->width() <= room.width * (label == longest ? 1 : overhang);
     };
-    for (float size = fullSize;; size -= room.step) {
+    for (int steps = 0;; ++steps) {
+        const float size = fullSize - static_cast<float>(steps) * room.step;
         for (Text* label : labels)
             label->setFontSize(size);
         if (size <= room.step || std::all_of(labels.begin(), labels.end(), fits))
