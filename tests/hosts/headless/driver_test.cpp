@@ -130,13 +130,14 @@ TEST_F(Commands, ASuspendedGameSavesOnceAndStandsStillWhileTheDayGoesOn) {
 }
 
 TEST_F(Commands, AlertsTakeAllInputAndWaitTheirTurn) {
+    const Json objectsBefore = send("stage")["objects"];
     std::vector<int> answers;
     const auto note = [&](int button) { answers.push_back(button); };
     game.app().platform.dialogs.showAlert({"First", "Really?", {"Yes", "Not now"}}, note);
     game.app().platform.dialogs.showAlert({"Second", "", {"One", "Two", "Three"}}, note);
     EXPECT_EQ(send("stage")["alert"],
               Json::parse(R"({"title": "First", "message": "Really?", "buttons": ["Yes", "Not now"]})"));
-    EXPECT_EQ(send("stage")["objects"], Json::array());
+    EXPECT_EQ(send("stage")["objects"], objectsBefore);
 
     run({"tap 100 10", "key back", "answer Not now"});
     EXPECT_TRUE(send("answer Yes").contains("error"));
