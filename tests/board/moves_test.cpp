@@ -115,7 +115,9 @@ TEST(Moves, AnItemTipShutsNoPopupInBeneathIt) {
     EXPECT_FALSE(play.app().myModule.messageBoxes.isAnyOpen()) << "the tip was on its way";
 
     play.app().scenes.gotoScene(sceneName::game);
-    play.app().myModule.muestraPopup({"Left over", ""});
+    play.wait(50ms);
+    ASSERT_FALSE(play.sees(image("manito2.png")));
+    play.app().myModule.muestraPopup({"Before the tip", ""});
     play.waitFor(image("manito2.png"));
     play.wait(1s);
     play.press(text("OK"));
