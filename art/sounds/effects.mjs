@@ -48,7 +48,7 @@ const taps = {
 const moves = {
     // A pair goes: the later notes fall where its two tiles start to shrink.
     tilesCombo: {
-        seconds: 0.5, level: -24, room: 0.16,
+        seconds: 0.5, level: -26, room: 0.16,
         parts: [
             play(0, marimba('G5', 0.28), 0.8, -0.15),
             play(0.07, marimba('C6', 0.42), 1, 0.15),
@@ -62,7 +62,7 @@ const moves = {
     },
     // A gentle "uh-uh", in step with the tiles' wobble.
     noMatch: {
-        seconds: 0.42, level: -25, room: 0.08,
+        seconds: 0.42, level: -27, room: 0.08,
         parts: [
             play(0, marimba('F4', 0.2)),
             play(0, wood('F4'), 0.4),

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
 
 namespace quarvel {
 namespace {
@@ -46,6 +48,33 @@ TEST(Sheets, FramesLieWhereTheirLayoutPutsThem) {
         EXPECT_EQ(numerosSheet(7).frame(digit), numerosSheet(6).frame(TileFrame::hinted(digit)));
         EXPECT_EQ(numerosSheet(7).frame(TileFrame::hinted(digit)), numerosSheet(6).frame(digit));
     }
+}
+
+TEST(Sheets, PackedAtlasesAreFilledToTheirStatedSize) {
+    for (const ImageSheet* sheet : {&globalSheet, &calendarSheet}) {
+        SCOPED_TRACE(sheet->file);
+        int right = 0;
+        int bottom = 0;
+        for (const FrameRect& frame : sheet->frames) {
+            right = std::max(right, frame.x + frame.width);
+            bottom = std::max(bottom, frame.y + frame.height);
+        }
+        // The widest row and the last one end one clear pixel inside the atlas.
+        EXPECT_EQ(right + 1, sheet->width);
+        EXPECT_EQ(bottom + 1, sheet->height);
+    }
+}
+
+TEST(Pictures, PicturesSoundsAndTheBitmapFontWeighAtMostFiveMegabytes) {
+    constexpr std::uintmax_t budget = 5'000'000;
+    std::uintmax_t weight = std::filesystem::file_size("splashScreen.png");
+    for (const char* folder : {"assets/img", "assets/sounds", "bitmapFont"}) {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+            if (file.is_regular_file())
+                weight += file.file_size();
+        }
+    }
+    EXPECT_LE(weight, budget);
 }
 
 TEST(ArtTemplates, FillInVariablesHuesAndArithmetic) {
