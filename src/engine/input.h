@@ -4,8 +4,11 @@
 #include "engine/geometry.h"
 #include "engine/timeline.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace quarvel {
 
@@ -35,10 +38,18 @@ using TouchHandler = std::function<bool(const Touch&)>;
 enum class KeyPhase { down, up };
 
 struct Key {
-    /// "back", "a" to "z", "0" to "9", "left", "right", "up", "down", "enter", "deleteBack", "space";
-    /// for the level tools also "escape".
+    /// One that isKeyName() knows. The level tools get Escape as "escape", every other scene as "back".
     std::string name;
     KeyPhase phase = KeyPhase::down;
 };
+
+/// "back", "escape", "a" to "z", "0" to "9", "left", "right", "up", "down", "enter", "deleteBack", "space".
+inline bool isKeyName(std::string_view name) {
+    constexpr std::array<std::string_view, 9> words{"back", "escape", "left",  "right",     "up",
+                                                    "down", "enter",  "space", "deleteBack"};
+    const bool isLetterOrDigit =
+        name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9'));
+    return isLetterOrDigit || std::find(words.begin(), words.end(), name) != words.end();
+}
 
 } // namespace quarvel

@@ -114,6 +114,8 @@ Json wheel(Driver& driver, const std::string& argument) {
 }
 
 Json key(Driver& driver, const std::string& name) {
+    if (!isKeyName(name))
+        return failure("'" + name + "' is no key's name");
     driver.key(name);
     return done();
 }

@@ -85,9 +85,13 @@ TEST_F(Commands, StageListsWhatIsVisibleFromBackToFront) {
 
 TEST_F(Commands, BadOnesAnswerWithAnErrorAndDoNothing) {
     const Duration before = game.app().stage.timeline().now();
-    for (const char* line : {"", "jump", "\xFF\xFE", "wait", "wait -1", "wait 1s", "wait nan", "wait 1e300",
-                             "tap 1", "tap 1 2 3", "down x 2", "key", "answer OK", "exit now", "wheel 1 2",
-                             "date 2026-02-30T00:00:00", "video", "video x", "shot /dev/null/a.png"})
+    for (const char* line : {"",           "jump",       "\xFF\xFE",
+                             "wait",       "wait -1",    "wait 1s",
+                             "wait nan",   "wait 1e300", "tap 1",
+                             "tap 1 2 3",  "down x 2",   "key",
+                             "key Escape", "key ab",     "answer OK",
+                             "exit now",   "wheel 1 2",  "date 2026-02-30T00:00:00",
+                             "video",      "video x",    "shot /dev/null/a.png"})
         EXPECT_TRUE(send(line)["error"].is_string()) << line;
     EXPECT_THAT(probe.events, IsEmpty());
     EXPECT_EQ(game.app().stage.timeline().now(), before);
