@@ -33,6 +33,8 @@ struct Surface {
     const ImageSheet* sheet = nullptr;
     int frame = 0;
     double alpha = 1;
+    /// Text drawn translucent takes on some of the surface under it.
+    double textAlpha = 1;
 };
 
 double luminance(const Rgb& colour) {
@@ -48,7 +50,10 @@ double contrast(const Surface& surface, PictureFile::Pixel pixel) {
     Rgb seen{};
     for (std::size_t i = 0; i < seen.size(); ++i)
         seen[i] = std::lerp(lightWood[i], static_cast<double>(pixel[i]), cover);
-    const double ratio = (luminance(seen) + 0.05) / (luminance(surface.text) + 0.05);
+    Rgb text{};
+    for (std::size_t i = 0; i < text.size(); ++i)
+        text[i] = std::lerp(seen[i], surface.text[i], surface.textAlpha);
+    const double ratio = (luminance(seen) + 0.05) / (luminance(text) + 0.05);
     return std::max(ratio, 1 / ratio);
 }
 
@@ -75,6 +80,8 @@ TEST(Pictures, TextIsLegibleOnEverySurface) {
     const Surface surfaces[] = {
         {"background.jpg", darkText, {0.01, 0.01, 0.01}},
         {"marcoBig.png", darkText, page},
+        // The first-level tip lies on the board's empty rows.
+        {.name = "marcoBig.png", .text = darkText, .margins = {0.1, 0.1, 0.3}, .textAlpha = 0.65},
         {"settPopup2.png", darkText, page},
         {"popup1.png", darkText, page},
         {"popup2.png", darkText, page},
