@@ -21,6 +21,7 @@ Options optionsFor(const GameSetup& setup, const std::filesystem::path& data) {
                        .notification = setup.notification,
                        .seed = setup.seed,
                        .settings = setup.settings},
+            .videos = setup.videos,
             .date = setup.date,
             .locale = setup.locale};
 }

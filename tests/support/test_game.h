@@ -56,6 +56,8 @@ struct GameSetup {
     std::vector<SceneEntry> extraScenes;
     /// Scripts the stand-ins before every start.
     std::function<void(StandIns&)> prepare;
+    /// As the command line gives it.
+    AdsStandIn::Video videos = AdsStandIn::Video::rewarded;
     /// False stops at the first instant of the loading scene.
     bool waitsForLoading = true;
     Driver::Captures captures = Driver::Captures::blank;

@@ -163,14 +163,10 @@ Json date(Driver& driver, const std::string& argument) {
 }
 
 Json video(Driver& driver, const std::string& outcome) {
-    using Video = AdsStandIn::Video;
-    if (outcome != "rewarded" && outcome != "failed" && outcome != "closed")
+    const std::optional<AdsStandIn::Video> ending = parseVideoEnding(outcome);
+    if (!ending)
         return failure("'" + outcome + "' is not how a video can end");
-    StandIns& standIns = driver.game().standIns();
-    standIns.ads.video = outcome == "rewarded" ? Video::rewarded
-                         : outcome == "failed" ? Video::failed
-                                               : Video::closedEarly;
-    standIns.portal.hasVideos = outcome == "rewarded";
+    driver.game().standIns().endVideos(*ending);
     return done();
 }
 

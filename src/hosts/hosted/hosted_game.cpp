@@ -12,6 +12,7 @@ HostedGame::HostedGame(RunSetup setup, const Devices& devices)
              setup_.typesetter, devices.grabber),
       standIns_(stage_, devices.system, setup_.files) {
     stage_.setPixelsPerUnit(Viewport::fit(stage_.screen().visible, devices.screen).pixelsPerUnit());
+    standIns_.endVideos(setup_.videos);
 }
 
 HostedGame::~HostedGame() = default;

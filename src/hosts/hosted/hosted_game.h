@@ -25,6 +25,8 @@ struct RunSetup {
     Typesetter& typesetter;
     /// Null in the browser.
     LevelDatabases* databases = nullptr;
+    /// How the stand-ins' rewarded videos end.
+    AdsStandIn::Video videos = AdsStandIn::Video::rewarded;
 };
 
 /// What differs between a run in a window, one in a page and one without either.

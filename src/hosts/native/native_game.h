@@ -15,7 +15,8 @@ public:
                       .scenes = resources.scenes,
                       .files = resources.files,
                       .typesetter = *resources.typesetter,
-                      .databases = &resources.databases},
+                      .databases = &resources.databases,
+                      .videos = options.videos},
                      devices) {}
 };
 

@@ -73,6 +73,8 @@ void addGameOptions(CLI::App& parser, Options& options) {
     parser.add_flag_callback(
         "--from-reminder", [&options] { options.launch.notification = NotificationEvent{}; },
         "Start as if opened through the daily reminder");
+    addParsed(parser, "--video", "rewarded|failed|closed", options.videos, parseVideoEnding,
+              "How the test videos of store and portal builds end (rewarded)");
     parser
         .add_option("--mail-to", options.launch.settings.developerMailAddress,
                     "Where the level editors mail their database")

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/launch_options.h"
+#include "hosts/stand_ins/ads_stand_in.h"
 #include "platform/build_info.h"
 #include "render/viewport.h"
 #include "rules/result.h"
@@ -31,6 +32,8 @@ struct Options {
     /// The resource folder; empty for the one that came with the program.
     std::filesystem::path assets;
     LaunchOptions launch;
+    /// How the stand-ins' rewarded videos end, so that each way can be played.
+    AdsStandIn::Video videos = AdsStandIn::Video::rewarded;
 
     // The desktop game takes the rest from the system.
 

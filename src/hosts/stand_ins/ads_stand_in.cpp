@@ -70,6 +70,16 @@ void AdsStandIn::answer(AdEvent event) {
     scope_.after(latency, [this, event] { listener_(event); });
 }
 
+std::optional<AdsStandIn::Video> parseVideoEnding(std::string_view text) {
+    if (text == "rewarded")
+        return AdsStandIn::Video::rewarded;
+    if (text == "failed")
+        return AdsStandIn::Video::failed;
+    if (text == "closed")
+        return AdsStandIn::Video::closedEarly;
+    return std::nullopt;
+}
+
 void AdsStandIn::endVideo(bool isRewarded) {
     card_.remove();
     if (isRewarded)

@@ -4,6 +4,9 @@
 #include "engine/group.h"
 #include "platform/ad_service.h"
 
+#include <optional>
+#include <string_view>
+
 namespace quarvel {
 
 class AdsStandIn final : public AdService {
@@ -44,5 +47,8 @@ private:
     Ref<Group> card_;
     std::function<void(AdEvent)> listener_;
 };
+
+/// The ending that "rewarded", "failed" or "closed" names.
+std::optional<AdsStandIn::Video> parseVideoEnding(std::string_view text);
 
 } // namespace quarvel

@@ -15,6 +15,12 @@ struct StandIns {
     StandIns(Stage& stage, System& system, Files& files)
         : ads(stage), review(system), sharing(system), portal(stage.timeline(), files) {}
 
+    /// In the ad network and in the portal alike. A portal has no video to close early, so that fails.
+    void endVideos(AdsStandIn::Video video) {
+        ads.video = video;
+        portal.hasVideos = video == AdsStandIn::Video::rewarded;
+    }
+
     StoreServices store() {
         return {device, device, device, analytics, analytics, ads, notifications, review, sharing};
     }

@@ -194,6 +194,19 @@ TEST(Alerts, FitTheScreenHoweverMuchTheySay) {
     }
 }
 
+TEST(Videos, EndAsTheCommandLineSaysUntilTheDriverIsToldOtherwise) {
+    TestGame game({.build = builds::google, .videos = AdsStandIn::Video::failed});
+    const StandIns& standIns = game.standIns();
+    EXPECT_EQ(standIns.ads.video, AdsStandIn::Video::failed);
+    EXPECT_FALSE(standIns.portal.hasVideos);
+
+    EXPECT_EQ(runCommand(game.driver(), "video rewarded"), "{}");
+    EXPECT_EQ(standIns.ads.video, AdsStandIn::Video::rewarded);
+    EXPECT_TRUE(standIns.portal.hasVideos);
+    game.restart();
+    EXPECT_EQ(game.standIns().ads.video, AdsStandIn::Video::failed);
+}
+
 TEST(Restarts, KeepWhatWasSavedOnExitAndLoseWhatWasNot) {
     TestGame game(probing({.locale = "de_AT"}));
     EXPECT_EQ(game.app().lang(), Language::german);

@@ -20,7 +20,7 @@ TEST(Options, ReachTheirFields) {
     const auto options = std::get<Options>(parse(
         Program::driver, "--platform ios --store apple --simulator --portal poki --window 1280x720 --data d "
                          "--assets a --developer 2 --scene game --date 2028-02-29T23:59:58 --seed 7 "
-                         "--locale pt_BR.UTF-8 --table 3 --mail-to me@example.org"));
+                         "--locale pt_BR.UTF-8 --table 3 --mail-to me@example.org --video closed"));
     EXPECT_EQ(options.build.platform, TargetPlatform::ios);
     EXPECT_EQ(options.build.targetAppStore, AppStore::apple);
     EXPECT_TRUE(options.build.isSimulator);
@@ -33,6 +33,7 @@ TEST(Options, ReachTheirFields) {
     EXPECT_EQ(options.launch.exportedTable, rules::Mode::daily);
     EXPECT_EQ(options.launch.settings.developerMailAddress, "me@example.org");
     EXPECT_EQ(options.launch.seed, 7U);
+    EXPECT_EQ(options.videos, AdsStandIn::Video::closedEarly);
     EXPECT_EQ(parseDateTime(options.date), std::chrono::seconds(1835481598));
     EXPECT_EQ(languageOf(options.locale), "pt");
 }
@@ -42,7 +43,7 @@ TEST(Options, ABadOneIsNamedInOneLine) {
          {"--platform amiga", "--store", "--window 540", "--window 0x960", "--window 540x96000",
           "--window 5x4x3", "--developer 3", "--table 4", "--date 2026-02-29T12:00:00",
           "--date 2026-03-05T24:00:00", "--date 2026-03-05", "--date 2026-03-05T12:00:00Z", "--seed many",
-          "--fast"}) {
+          "--video skipped", "--fast"}) {
         const auto parsed = parse(Program::driver, line);
         const auto* error = std::get_if<rules::Error>(&parsed);
         ASSERT_TRUE(error) << line;
