@@ -226,6 +226,36 @@ TEST_F(CodeGameTest, EveryScreenFollowsALanguageChangeAtItsNextVisit) {
                 IsSupersetOf({"Gizli Şifre", "Dene", "Hakkın bitti!", "En iyi seri", "Doğru şifre"}));
 }
 
+TEST_F(CodeGameTest, TheHowToKeepsItsColumnOnANarrowScreenAndScrollsOnlyUpAndDown) {
+    game.setup.window = PixelSize{360, 800};
+    game.restart();
+    game.press(image("mini2.png"));
+    const Rect& screen = game.app().screen.safe;
+    const auto swatches = game.findAll(frame(codeSheet));
+    const auto legend = game.findAll(textContaining("-> "));
+    ASSERT_EQ(swatches.size(), 3U);
+    ASSERT_EQ(legend.size(), 3U);
+    for (const StageObject& line : game.findAll(textContaining("code"))) {
+        EXPECT_GE(line.bounds.left, screen.left + 19) << *line.text;
+        EXPECT_LE(line.bounds.right, screen.right - 19) << *line.text;
+    }
+    for (std::size_t row = 0; row < legend.size(); ++row) {
+        EXPECT_FALSE(legend[row].bounds.overlaps(swatches[row].bounds)) << *legend[row].text;
+        EXPECT_NEAR(legend[row].center().y, swatches[row].center().y, 0.5) << *legend[row].text;
+    }
+
+    game.setup.window = landscape;
+    game.restart();
+    game.press(image("mini2.png"));
+    const Query line = textContaining("correct spot");
+    const Vec2 before = game.find(line).center();
+    game.drag(game.app().screen.center() + Vec2{50, 50}, game.app().screen.center(), 500ms);
+    game.wait(1s);
+    const Vec2 after = game.find(line).center();
+    EXPECT_FLOAT_EQ(after.x, before.x);
+    EXPECT_LT(after.y, before.y - 20);
+}
+
 TEST_F(CodeGameTest, ItCanBePlayedToTheEndOnLowScreens) {
     game.setup.window = landscape;
     for (const TargetPlatform platform : {TargetPlatform::android, TargetPlatform::win32}) {
