@@ -156,7 +156,7 @@ constinit const Localized<Phrase> swapDesc{
     .it = "Tocca due numeri per scambiarli",
     .pt = "Toque em dois números para trocá-los",
     .zh = "点击两个数字，交换它们的位置",
-    .ja = "入れ替える数字を2つタップしよう",
+    .ja = "数字を2つタップして交換",
     .ko = "자리를 바꿀 숫자 두 개를 누르세요",
     .de = "Tippe zwei Zahlen an, um sie zu tauschen",
     .ru = "Выберите два числа для обмена",
