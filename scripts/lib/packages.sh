@@ -19,7 +19,9 @@ need_debian() {
         as_root=(sudo)
     fi
     echo "Installing ${missing[*]}" >&2
-    "${as_root[@]}" apt-get update -qq
+    # Once a run is enough.
+    [[ -n ${apt_lists_are_fresh:-} ]] || "${as_root[@]}" apt-get update -qq
+    apt_lists_are_fresh=1
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }

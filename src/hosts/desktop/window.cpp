@@ -40,6 +40,15 @@ void chooseBehaviour() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 }
 
+/// Tells a session without a display from a display that does not answer.
+std::string unreachableDisplay() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (const char* display = SDL_getenv(variable); display && *display)
+            return std::string("cannot reach the display ") + display + " to open a window on";
+    }
+    return "there is no display to open a window on (quarvel-drive needs none)";
+}
+
 void chooseContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -55,7 +64,7 @@ rules::Result<std::unique_ptr<Window>> Window::open(std::optional<PixelSize> siz
     std::unique_ptr<Window> result(new Window);
     chooseBehaviour();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        return rules::Error{"there is no display to open a window on (quarvel-drive needs none)"};
+        return rules::Error{unreachableDisplay()};
 
     result->layoutSize_ = size.value_or(fillsScreen ? screenSize() : portraitWindow);
     const PixelSize opened = size || fillsScreen ? result->layoutSize_ : shrunkToDesktop(portraitWindow);
