@@ -122,7 +122,12 @@ void restoreBoard(benchmark::State& state) {
 }
 
 BENCHMARK(updateAndDrawList)->Arg(viewFillingTiles)->Arg(mostTiles)->Unit(benchmark::kMicrosecond);
-BENCHMARK(wholeFrame)->Arg(mostTiles)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(wholeFrame)
+    ->Arg(viewFillingTiles)
+    ->Arg(mostTiles)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(restoreBoard)->Arg(mostTiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
