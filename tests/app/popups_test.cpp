@@ -1,6 +1,7 @@
 #include "app/frame_game.h"
 #include "app/sheets.h"
 #include "app/store/installed_apps.h"
+#include "app/store/reachability.h"
 #include "app/store/share_app.h"
 #include "app/texts/language.h"
 
@@ -146,6 +147,32 @@ TEST(Sharing, SendsTheMessageWithTheStoresAddress) {
         shareApp(game.app(), share.kind);
         EXPECT_EQ(game.sees(text(language::noshare[Language::german].text)),
                   share.build.platform == TargetPlatform::android);
+    }
+}
+
+TEST(Reachability, AsksOnlyWhereThePlatformCanTellAndAHostIsSet) {
+    const ServiceSettings hosts{.statusHost = "status.test", .connectionTestHost = "connect.test"};
+    const struct {
+        BuildInfo build;
+        ServiceSettings settings;
+        bool isOnline;
+        std::optional<bool> answer;
+        std::vector<std::string> asked;
+    } cases[] = {
+        {builds::google, hosts, true, true, {"connect.test:80"}},
+        {builds::amazon, hosts, false, false, {"connect.test:80"}},
+        {builds::apple, hosts, false, false, {"status.test"}},
+        {builds::google, {}, false, std::nullopt, {}},
+        {builds::apple, {}, false, std::nullopt, {}},
+        {builds::win32, hosts, false, std::nullopt, {}},
+        {builds::web("poki"), hosts, false, std::nullopt, {}},
+    };
+    for (const auto& check : cases) {
+        FrameGame game({.build = check.build, .settings = check.settings, .prepare = [&](StandIns& s) {
+                            s.network.isOnline = check.isOnline;
+                        }});
+        EXPECT_EQ(isReachable(game.app()), check.answer) << static_cast<int>(check.build.platform);
+        EXPECT_EQ(game.standIns().network.hostsAsked, check.asked);
     }
 }
 
