@@ -148,6 +148,10 @@ TEST(Sharing, SendsTheMessageWithTheStoresAddress) {
         EXPECT_EQ(game.sees(text(language::noshare[Language::german].text)),
                   share.build.platform == TargetPlatform::android);
     }
+
+    FrameGame withoutAddress({.build = builds::google, .locale = "de"});
+    shareApp(withoutAddress.app(), ShareKind::sms);
+    EXPECT_THAT(withoutAddress.standIns().sharing.shared, ElementsAre(ShareOptions{"", message, ""}));
 }
 
 TEST(Reachability, AsksOnlyWhereThePlatformCanTellAndAHostIsSet) {

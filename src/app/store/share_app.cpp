@@ -13,10 +13,12 @@ std::string address(const std::string& host, const std::string& path) {
 
 ShareOptions shareOptions(const Application& app, ShareKind kind) {
     const std::string message(language::scene1Share[app.lang()]);
+    const std::string link = appURL(app);
     if (kind == ShareKind::social)
-        return {.message = message, .link = appURL(app)};
+        return {.message = message, .link = link};
+    // A build without a store address sends the message alone.
     return {.subject = std::string(kind == ShareKind::mail ? config::appName : ""),
-            .message = message + "\n" + appURL(app)};
+            .message = link.empty() ? message : message + "\n" + link};
 }
 
 void shareOnAndroid(Application& app, ShareKind kind) {
