@@ -264,8 +264,7 @@ TEST_F(Game2048Test, TheQuestionCopesWithAGameThatEndsOrIsLeftBehindIt) {
 
     game.tap(text("New Game"));
     game.press(backButton);
-    game.press(text("OK"));
-    EXPECT_THAT(game.texts(), ElementsAre("Mini games"));
+    EXPECT_THAT(game.texts(), ElementsAre("Mini games")) << "the question goes with the board";
 }
 
 TEST_F(Game2048Test, AsksForNoInterstitialWithinThreeMinutesOfAnAd) {

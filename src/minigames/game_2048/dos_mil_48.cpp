@@ -10,6 +10,8 @@
 #include "minigames/game_2048/hud_2048.h"
 #include "platform/calendar.h"
 
+#include <utility>
+
 namespace quarvel {
 namespace {
 
@@ -96,6 +98,9 @@ void DosMil48::didShow() {
 void DosMil48::willHide() {
     turn_.cancel();
     isReady_ = false;
+    // A question about this board would make no sense over the next screen.
+    if (std::exchange(isAsking_, false))
+        app_.myModule.clearPopup();
     getVariables();
 }
 
@@ -144,10 +149,16 @@ void DosMil48::askForNewGame() {
     requestInterstitial();
     const minimodule::Texts2048& texts = minimodule::dosMil48[app_.lang()];
     const minimodule::Buttons& buttons = minimodule::bttns[app_.lang()];
-    app_.myModule.muestraPopup(
-        {.title = texts.newGame,
-         .text = texts.newGameQuestion,
-         .buttons = {{buttons.cancel}, {buttons.confirm, guard([this] { createPuzzle(true); })}}});
+    const auto answered = guard([this] { isAsking_ = false; });
+    const auto startOver = guard([this] {
+        isAsking_ = false;
+        createPuzzle(true);
+    });
+    isAsking_ = true;
+    app_.myModule.muestraPopup({.title = texts.newGame,
+                                .text = texts.newGameQuestion,
+                                .buttons = {{buttons.cancel, answered}, {buttons.confirm, startOver}},
+                                .onCleared = answered});
 }
 
 void DosMil48::move(rules::Direction direction) {

@@ -62,6 +62,8 @@ private:
     Animation turn_;
     /// Whether the grid takes a move: from the deal on, but not during a turn or after the last one.
     bool isReady_ = false;
+    /// While the new-game question is open.
+    bool isAsking_ = false;
 
     TouchButton* soundButton_ = nullptr;
     Text* hint_ = nullptr;
