@@ -72,6 +72,17 @@ TEST(Items, OutOfMovesHintsCostNothingAndAddNeitherAsksNorRepeats) {
     EXPECT_NEAR(play.cells().back().y, 875, 0.1) << "the board has scrolled to its end";
 }
 
+TEST(Items, ALongAddKeepsThePlayerWaitingOnlyForItsLastPage) {
+    Play play({.board = deadRows(40)});
+    play.tap(item(ItemFrame::add));
+    play.wait(300ms);
+    EXPECT_EQ(play.shownBoard().substr(0, 9 * 60), deadRows(60)) << "tiles scrolled past stand at once";
+    play.wait(2200ms);
+    EXPECT_EQ(play.shownBoard(), deadRows(80));
+    play.tapCell(9 * 80 - 1);
+    EXPECT_TRUE(play.sees(selectionRing));
+}
+
 TEST(Items, AHintScrollsToItsPairAndStaysUntilItIsTapped) {
     Play play({.board = deadRows(20) + "55", .build = builds::google});
     play.tap(item(ItemFrame::hint));

@@ -81,15 +81,23 @@ Collapse BoardView::destroyRows(std::span<const rules::RowId> rows) {
     return collapse;
 }
 
+// Five adds can double a board of thousands of tiles: staggered all the way, they would keep the player
+// waiting for a minute in front of an empty last page.
 Duration BoardView::growTiles(const rules::Board& board, std::span<const rules::TileIndex> added,
                               Duration stagger) {
+    for (const rules::TileIndex index : added)
+        addTile(board, index);
+    setScrollHeight(grid_.span(rowCount()));
+
+    const float lastPageTop = maxScrollDistance();
     Duration delay{};
     Duration end{};
     for (const rules::TileIndex index : added) {
-        end = addTile(board, index).growIn(delay);
-        delay += stagger;
+        const bool isAboveLastPage = grid_.span(placeOf(index)) + grid_.tileSize <= lastPageTop;
+        end = std::max(end, tile(index).growIn(isAboveLastPage ? 0ms : delay));
+        if (!isAboveLastPage)
+            delay += stagger;
     }
-    setScrollHeight(grid_.span(rowCount()));
     return end;
 }
 

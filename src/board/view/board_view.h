@@ -49,7 +49,8 @@ public:
     void explode(rules::TileIndex index);
     /// Shrinks the rows away and slides those below them up. The ids ascend.
     Collapse destroyRows(std::span<const rules::RowId> rows);
-    /// Grows the tiles that addNumbers() returned, `stagger` apart. Returns the time until the last stands.
+    /// Grows the tiles that addNumbers() returned, `stagger` apart, for the board to be scrolled to its end:
+    /// those above its last page stand at once. Returns the time until the last stands.
     Duration growTiles(const rules::Board& board, std::span<const rules::TileIndex> added, Duration stagger);
 
     // These three return how long the board scrolls; zero when it stays.
