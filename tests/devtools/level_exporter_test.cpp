@@ -53,5 +53,14 @@ TEST(LevelExporter, RefusesABadTableAndLeavesTheOldFile) {
     }
 }
 
+TEST(LevelExporter, AFileThatCannotBeWrittenIsReported) {
+    const ScratchAssets assets;
+    const std::filesystem::path target = assets.path() / levelFile(Mode::dynamic);
+    std::filesystem::remove(target);
+    std::filesystem::create_directory(target);
+    EXPECT_THAT(exportTable(assets), Contains(HasSubstr("File error: ")));
+    EXPECT_TRUE(std::filesystem::is_directory(target));
+}
+
 } // namespace
 } // namespace quarvel::test
