@@ -1,5 +1,6 @@
 #include "hosts/native/options.h"
 
+#include "platform/portal.h"
 #include "rules/date.h"
 #include "rules/text.h"
 
@@ -24,6 +25,11 @@ std::optional<DeveloperSetting> parseDeveloper(const std::string& text) {
     if (text != "1" && text != "2")
         return std::nullopt;
     return text == "1" ? DeveloperSetting::levelCreator : DeveloperSetting::levelEditor;
+}
+
+std::optional<std::string> parsePortal(const std::string& text) {
+    const bool isKnown = std::find(tableSiteAPI.begin(), tableSiteAPI.end(), text) != tableSiteAPI.end();
+    return isKnown ? std::optional(text) : std::nullopt;
 }
 
 std::optional<rules::Mode> parseMode(const std::string& text) {
@@ -53,8 +59,8 @@ void addGameOptions(CLI::App& parser, Options& options) {
               "Follow the rules of this platform's build (android)");
     addParsed(parser, "--store", "none|google|apple|amazon", build.targetAppStore, parseAppStore,
               "Follow the rules of this store's build (none)");
-    parser.add_option("--portal", build.website, "With html5: the portal that hosts the game (none)")
-        ->type_name("KEY");
+    addParsed(parser, "--portal", "portal key", build.website, parsePortal,
+              "With html5: the portal that hosts the game, such as poki (none)");
     parser.add_flag("--simulator", build.isSimulator, "Behave as in the simulator");
     addParsed(parser, "--window", "WxH", options.window, parseWindow,
               "The window's size, from 100 to 8192 each way (540x960; win32: the screen)");

@@ -41,7 +41,7 @@ TEST(Options, ReachTheirFields) {
 TEST(Options, ABadOneIsNamedInOneLine) {
     for (const std::string line :
          {"--platform amiga", "--store", "--window 540", "--window 0x960", "--window 540x96000",
-          "--window 5x4x3", "--developer 3", "--table 4", "--date 2026-02-29T12:00:00",
+          "--window 5x4x3", "--portal pokI", "--developer 3", "--table 4", "--date 2026-02-29T12:00:00",
           "--date 2026-03-05T24:00:00", "--date 2026-03-05", "--date 2026-03-05T12:00:00Z", "--seed many",
           "--video skipped", "--fast"}) {
         const auto parsed = parse(Program::driver, line);
