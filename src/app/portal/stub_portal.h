@@ -4,10 +4,16 @@
 #include "platform/portal.h"
 #include "platform/system.h"
 
+#include <string>
+
 namespace quarvel {
 
 class StubPortal final : public Portal {
 public:
+    /// Whichever portal a build names, its stand-in goes by this library name and publisher.
+    static constexpr std::string_view name = "none";
+    static constexpr std::string_view publisherId = "dar.izedodedize";
+
     explicit StubPortal(System& system) : system_(system) {}
 
     void init(StartCallback /*callback*/) override { warn(); }
@@ -23,7 +29,9 @@ public:
     void gameplayStop() override { warn(); }
 
 private:
-    void warn() { system_.print("WARNING: The 'none' library is not available on this platform."); }
+    void warn() {
+        system_.print("WARNING: The '" + std::string(name) + "' library is not available on this platform.");
+    }
 
     System& system_;
 };
