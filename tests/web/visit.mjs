@@ -2,7 +2,7 @@
 
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { accessSync, constants, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { chromium } from 'playwright-core';
@@ -21,6 +21,12 @@ export const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor:
 
 /** The sites lie under sub-paths. */
 export async function openBrowser() {
+  // Else each visit would wait for an answer that never comes.
+  try {
+    accessSync(driverProgram, constants.X_OK);
+  } catch {
+    throw new Error(`The tests play ${driverProgram} beside the browser; build it first (cmake --preset release).`);
+  }
   rmSync(workFolder, { recursive: true, force: true });
   mkdirSync(workFolder);
   const makeSite = 'src/hosts/web/site/make_site.mjs';
