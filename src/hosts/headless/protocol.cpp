@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace quarvel {
 namespace {
@@ -78,6 +79,7 @@ Json stage(Driver& driver, const std::string& /*argument*/) {
     return {{"scene", game.app().scenes.currentName()},
             {"alert", describe(game.dialogs().current())},
             {"sounds", driver.audio().takePlayed()},
+            {"portal", std::exchange(game.standIns().portal.calls, {})},
             {"objects", std::move(objects)}};
 }
 

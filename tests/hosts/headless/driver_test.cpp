@@ -178,6 +178,15 @@ TEST_F(Commands, RestartSavesFirstAndKillDoesNot) {
     EXPECT_EQ(game.app().sceneVariables.bombs, 9);
 }
 
+TEST(Stage, NamesWhatThePortalWasAskedSinceTheLastLook) {
+    TestGame game(probing({.build = builds::web("poki")}));
+    const auto portalCalls = [&] { return Json::parse(runCommand(game.driver(), "stage"))["portal"]; };
+    EXPECT_EQ(portalCalls(), Json::array({"init", "saveGameData"}));
+    game.app().myModule.siteAPI.gameplayStop();
+    EXPECT_EQ(portalCalls(), Json::array({"gameplayStop"}));
+    EXPECT_EQ(portalCalls(), Json::array());
+}
+
 TEST(Alerts, FitTheScreenHoweverMuchTheySay) {
     std::string message;
     for (int i = 0; i < 12; ++i)
