@@ -1,6 +1,7 @@
 #include "rules/level_file.h"
 
 #include "rules/json_fields.h"
+#include "rules/text.h"
 
 #include <fmt/core.h>
 
@@ -10,20 +11,12 @@ namespace {
 /// None of these needs escaping in JSON.
 constexpr std::string_view levelAlphabet = "0123456789abcdefghijkl?|";
 
-std::string_view trim(std::string_view text) {
-    constexpr std::string_view whiteSpace = " \t\n\v\f\r";
-    const std::size_t first = text.find_first_not_of(whiteSpace);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(whiteSpace) - first + 1);
-}
-
 } // namespace
 
 Result<std::string> writeLevelFile(std::span<const std::string> levelCodes) {
     std::string json = "[";
     for (std::size_t id = 1; id <= levelCodes.size(); ++id) {
-        const std::string_view code = trim(levelCodes[id - 1]);
+        const std::string_view code = trimmed(levelCodes[id - 1]);
         if (const std::size_t bad = code.find_first_not_of(levelAlphabet); bad != std::string_view::npos)
             return Error{fmt::format("character {} of level {} is outside the level alphabet", bad + 1, id)};
         json += fmt::format(R"({}{{"l":"{}"}})", id > 1 ? "," : "", code);

@@ -15,9 +15,11 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-TEST(Text, SplitKeepsEmptyPieces) {
+TEST(Text, SplitKeepsEmptyPiecesAndTrimmingTakesOnlyTheEnds) {
     EXPECT_THAT(split("a||b|", "|"), ElementsAre("a", "", "b", ""));
     EXPECT_THAT(split("", ","), ElementsAre(""));
+    EXPECT_EQ(trimmed(" \t1 2\r\n"), "1 2");
+    EXPECT_EQ(trimmed(" \t "), "");
 }
 
 TEST(Date, KnowsLeapYearsAndWeeksAcrossAYearsEnd) {

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "hosts/headless/driver.h"
 #include "hosts/headless/stage_objects.h"
+#include "rules/text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,18 +24,11 @@ Json failure(const std::string& message) {
     return {{"error", message}};
 }
 
-std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view blanks = " \t\r";
-    const auto first = text.find_first_not_of(blanks);
-    return first == std::string_view::npos ? ""
-                                           : text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
 /// The first word, and all the rest.
 std::pair<std::string, std::string> splitOffWord(std::string_view text) {
-    text = trimmed(text);
+    text = rules::trimmed(text);
     const auto end = std::min(text.find_first_of(" \t"), text.size());
-    return {std::string(text.substr(0, end)), std::string(trimmed(text.substr(end)))};
+    return {std::string(text.substr(0, end)), std::string(rules::trimmed(text.substr(end)))};
 }
 
 std::optional<double> parseNumber(const std::string& text) {
