@@ -131,6 +131,21 @@ TEST(Menu, TheBackKeyClosesOnePopupAtATimeAndThenAsksToExit) {
     EXPECT_TRUE(game.hasExited());
 }
 
+TEST(Menu, AQuestionToQuitAskedOnTheWayOutStaysBehind) {
+    ScreensGame game;
+    const Query question = text(language::exit.en.question);
+    game.tap(miniGames);
+    game.key("back");
+    game.wait(1s);
+    EXPECT_EQ(game.scene(), "miniScene");
+    EXPECT_FALSE(game.sees(question));
+
+    game.visit("menu");
+    game.key("back");
+    game.wait(1s);
+    EXPECT_TRUE(game.sees(question));
+}
+
 TEST(Portal, PokiShowsAnAdOnEveryWayToTheBoard) {
     ScreensGame game({.build = builds::web("poki")});
     const auto adsAfter = [&](const Query& button) {

@@ -10,6 +10,8 @@
 #include "rules/text.h"
 #include "screens/fit_alike.h"
 
+#include <utility>
+
 namespace quarvel {
 namespace {
 
@@ -48,6 +50,13 @@ void Menu::willShow() {
     updateLanguage();
     const DailyChallenge& daily = app_.myModule.daily;
     dailyBlock_->showGems(daily.dailyJson.month(daily.dateToPlay()->year, daily.dateToPlay()->month).gems);
+}
+
+void Menu::willHide() {
+    // The back key can ask to quit in the moment between a button's press and the scene change it starts;
+    // that question would then stand over the next screen, whose buttons it would hide.
+    if (std::exchange(isAskingToExit_, false))
+        app_.myModule.clearPopup();
 }
 
 void Menu::onBackListener() {
@@ -168,8 +177,16 @@ void Menu::enter(std::string_view scene, Mode mode) {
 
 void Menu::askToExit() {
     const language::ExitQuestion& words = language::exit[app_.lang()];
-    const Callback quit = [&system = app_.platform.system] { system.requestExit(); };
-    app_.myModule.muestraPopup({"(o_o)", words.question, {{words.cancel}, {words.quit, quit}}});
+    const Callback answered = [this] { isAskingToExit_ = false; };
+    const Callback quit = [this] {
+        isAskingToExit_ = false;
+        app_.platform.system.requestExit();
+    };
+    isAskingToExit_ = true;
+    app_.myModule.muestraPopup({.title = "(o_o)",
+                                .text = words.question,
+                                .buttons = {{words.cancel, answered}, {words.quit, quit}},
+                                .onCleared = answered});
 }
 
 } // namespace quarvel

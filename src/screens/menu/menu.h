@@ -16,6 +16,7 @@ public:
     explicit Menu(Application& app);
 
     void willShow() override;
+    void willHide() override;
     void onBackListener() override;
 
 private:
@@ -37,6 +38,8 @@ private:
     Text* miniGamesLabel_ = nullptr;
     Text* helpLabel_ = nullptr;
     SettingsPanel* settings_ = nullptr;
+    /// While the question whether to quit is open.
+    bool isAskingToExit_ = false;
 };
 
 } // namespace quarvel
