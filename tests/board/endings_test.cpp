@@ -76,6 +76,14 @@ TEST(Endings, AStoredDailySolutionLeadsThroughTheResultsToTheCalendar) {
     EXPECT_EQ(play.savedBoard(), Json::object());
 }
 
+TEST(Endings, TheDailyWinSoundsEachOfItsStagesOnce) {
+    Play play({.mode = Mode::daily, .board = "5a512"});
+    play.tapPair(0, 2);
+    play.waitFor(image("youDidIt1.png"));
+    play.wait(1s);
+    EXPECT_THAT(play.sounds(), ElementsAre("tapTile", "tilesCombo", "winDaily1", "lineUp", "winDaily2"));
+}
+
 TEST(Endings, TheWinThatWrapsTheGemSeriesShowsItsLastGem) {
     GameSetup setup =
         Play::setupFor({.mode = Mode::daily, .board = "5a512", .preferences = {{"gemIndex", 44}}});
