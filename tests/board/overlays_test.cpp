@@ -1,3 +1,4 @@
+#include "app/sheets.h"
 #include "board/overlays/game_over_overlay.h"
 #include "board/overlays/win_overlay.h"
 #include "support/test_game.h"
@@ -69,10 +70,20 @@ TEST(Overlays, TheResultsCentreATwoDigitCountUnderTheGem) {
               game.find(image("gem1.png").within(game.find(image("popupDaily2.png")).bounds)).bounds.bottom);
 }
 
-TEST(Overlays, OnANarrowScreenTheLostBoardsPanelAndBannerKeepToTheSafeWidth) {
+TEST(Overlays, OnANarrowScreenThePanelsAndTheBannerKeepToTheSafeWidth) {
     // At 300x800 the screen shows 384 units across.
     TestGame game({.window = PixelSize{300, 800}, .scene = "game"});
     ASSERT_FLOAT_EQ(game.app().screen.safe.width(), 384);
+    game.press(frame(globalSheet, GlobalFrame::gameSettings));
+    game.press(text("Change"));
+    for (const StageObject& panel : game.findAll(image("settPopup2.png")))
+        EXPECT_FLOAT_EQ(panel.bounds.width(), 384 - 20);
+    for (int press = 0; press < 2; ++press) {
+        game.key("back");
+        game.wait(1s);
+    }
+    ASSERT_FALSE(game.sees(image("settPopup2.png")));
+
     game.sounds();
     popupModule::showGameOverOverlay(game.app(), {.score = 25, .onRestart = [] {}});
     game.wait(1500ms + 100ms);

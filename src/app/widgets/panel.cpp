@@ -15,6 +15,9 @@ PanelLayout PanelLayout::on(const ScreenMetrics& screen) {
         inset.width = panel.width / 1.21f;
         inset.height = inset.width * 1.0239f;
     }
+    // On a screen narrower than the panel it keeps a margin of 10 either side, as its frame would be cut.
+    if (screen.safe.width() < panel.width)
+        panel.width = screen.safe.width() - 20;
     const Rect frame = Rect::around(screen.center(), panel);
     const Vec2 insetCorner{screen.center().x - inset.width / 2, frame.top + screen.pick(90, 50)};
     return {frame, Rect::fromCorner(insetCorner, inset)};

@@ -11,7 +11,7 @@ struct PanelLayout {
     /// The dark field under the title.
     Rect inset;
 
-    /// Centred, and shrunk on a landscape screen that is too low for it.
+    /// Centred, and shrunk on a landscape screen that is too low for it or a screen that is too narrow.
     static PanelLayout on(const ScreenMetrics& screen);
 };
 

@@ -14,13 +14,6 @@ namespace {
 constexpr float digitGap = 10;
 constexpr float buttonHeight = 70;
 
-PanelLayout layoutOn(const ScreenMetrics& screen) {
-    PanelLayout layout = PanelLayout::on(screen);
-    if (screen.safe.width() < layout.frame.width())
-        layout.frame = Rect::around(screen.center(), {screen.safe.width() - 20, layout.frame.height()});
-    return layout;
-}
-
 /// Lays out a caption and its digits from `left` on.
 void placeRow(DisplayObject& caption, DigitRow& digits, float left, float y) {
     caption.place(anchor::left, {left, y});
@@ -30,9 +23,11 @@ void placeRow(DisplayObject& caption, DigitRow& digits, float left, float y) {
 } // namespace
 
 TryAgainPopup::TryAgainPopup(Application& app, const LostGame& game)
-    : ResultOverlay(app, 0.7f, (app.screen.visible.height() + layoutOn(app.screen).frame.height()) / 2 + 1) {
+    : ResultOverlay(app, 0.7f,
+                    (app.screen.visible.height() + PanelLayout::on(app.screen).frame.height()) / 2 + 1) {
     const ScreenMetrics& screen = app.screen;
-    auto& panel = popup().add<Panel>(app, layoutOn(screen), GlobalFrame::innerPanel, screen.pick(30, 16));
+    auto& panel =
+        popup().add<Panel>(app, PanelLayout::on(screen), GlobalFrame::innerPanel, screen.pick(30, 16));
     panel.title().setText(language::tryAgain[app.lang()]);
 
     const Rect& inset = panel.inset();
