@@ -86,6 +86,16 @@ TEST_F(Tutorial, TakesNoTouchButOnTheOtherTileOfThePair) {
     EXPECT_THAT(hinted(), ElementsAre(cell(1, 1), cell(2, 1)));
 }
 
+TEST_F(Tutorial, TheHandAtTheAddButtonLeavesTheStepReadable) {
+    followTutorial(game, 6);
+    ASSERT_TRUE(handComes());
+    const Query title = text(tutorialmodule::steps.en[4].title);
+    const std::vector<StageObject> objects = game.objects();
+    const auto place = [&](const Query& query) { return std::ranges::find_if(objects, query.matches); };
+    ASSERT_TRUE(place(title)->bounds.overlaps(place(hand)->bounds));
+    EXPECT_GT(place(title), place(hand));
+}
+
 TEST_F(Tutorial, AHastyAddStepLosesNothing) {
     followTutorial(game, 6);
     ASSERT_LT(game.find(button::add).alpha, 1);

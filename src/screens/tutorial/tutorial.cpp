@@ -101,6 +101,9 @@ void Tutorial::offerAddButton() {
     run_.animate(*separator_).to({.alpha = 0}, 50ms);
     run_.animate(*addButton_).to({.alpha = 1}, 300ms).call([this] {
         hand_->tapTwice(addButton_->position() + Vec2{0, 0.8f * addButton_->height()});
+        // The hand reaches down over the step's title, which must stay readable.
+        stepTitle_->toFront();
+        stepBody_->toFront();
     });
 }
 
