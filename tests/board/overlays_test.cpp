@@ -57,17 +57,25 @@ TEST(Overlays, TheGemRingShrinksItsGemsToTheRoomAndHurriesFromTwelveOn) {
     }
 }
 
-TEST(Overlays, TheResultsCentreATwoDigitCountUnderTheGem) {
+TEST(Overlays, TheResultsCentreATwoDigitCountUnderTheGemAndLeadOnOnlyOnceTheyStand) {
+    const Query continueButton = frame(globalSheet, GlobalFrame::wideButton);
     TestGame game({.scene = "game", .mode = rules::Mode::daily});
     popupModule::showWinOverlay(game.app(), 12);
     game.waitFor(image("youDidIt1.png"));
+    game.wait(150ms);
+    game.tap(continueButton);
     game.wait(1s);
+    EXPECT_EQ(game.scene(), "game");
     const StageObject one = game.find(image("big1.png"));
     const StageObject two = game.find(image("big2.png"));
     EXPECT_FLOAT_EQ(two.center().x - one.center().x, 26);
     EXPECT_FLOAT_EQ((one.center().x + two.center().x) / 2, game.app().screen.center().x);
     EXPECT_GT(one.bounds.top,
               game.find(image("gem1.png").within(game.find(image("popupDaily2.png")).bounds)).bounds.bottom);
+
+    game.press(continueButton);
+    game.waitForScene("dailyScene");
+    EXPECT_FALSE(game.sees(image("youDidIt1.png")));
 }
 
 TEST(Overlays, OnANarrowScreenThePanelsAndTheBannerKeepToTheSafeWidth) {
