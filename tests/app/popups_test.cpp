@@ -65,6 +65,37 @@ TEST_F(MessageBoxTest, TheSpinnerBlocksWhatIsUnderItUntilItIsHiddenOnce) {
     EXPECT_THAT(events, ElementsAre("yes"));
 }
 
+// The box shrinks for the small landscape frames of web portals; the rate popup only for a narrow screen.
+TEST(PopupSizes, FollowTheBuildAndTheScreen) {
+    const struct {
+        BuildInfo build;
+        PixelSize window;
+        float boxScale;
+    } cases[] = {
+        {builds::google, portrait, 1},
+        {builds::google, landscape, 1},
+        {builds::web(), portrait, 1},
+        {builds::web(), landscape, 0.6f},
+    };
+    const auto lineHeight = [](const FrameGame& game) { return game.find(text("Sure?")).bounds.height(); };
+    const FrameGame reference({.build = builds::google});
+    reference.myModule().muestraPopup({"Title", "Sure?"});
+    for (const auto& c : cases) {
+        FrameGame game({.build = c.build, .window = c.window});
+        game.myModule().muestraPopup({"Title", "Sure?"});
+        EXPECT_NEAR(lineHeight(game), c.boxScale * lineHeight(reference), 1) << c.window.width;
+    }
+
+    for (const PixelSize window : {portrait, PixelSize{300, 1000}}) {
+        FrameGame game({.build = builds::google, .window = window});
+        game.myModule().rating.showRate(2);
+        const Rect panel = game.find(image("popup2.png")).bounds;
+        EXPECT_NEAR(panel.width(), std::min(405.0f, game.app().screen.safe.width()), 0.5f);
+        EXPECT_NEAR(panel.height() / panel.width(), 332.0f / 405, 0.01f);
+        EXPECT_NEAR(game.find(frame(globalSheet, GlobalFrame::rateButton)).bounds.width(), 154, 0.5f);
+    }
+}
+
 TEST(Rating, GoogleAsksOnceARunUntilThePlayerHasRated) {
     FrameGame game({.build = builds::google});
     const auto isAskedAt = [&](int level) {
