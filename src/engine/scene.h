@@ -19,6 +19,15 @@ public:
 
     /// The back key was pressed while this scene was current.
     virtual void onBackListener() {}
+
+    /// For an action that the player starts now and that is due after `delay`: how long it must wait so
+    /// that it runs after every action started on this scene before it. Of two buttons tapped in quick
+    /// succession the first then acts first, whatever their delays, and can lead away before the second.
+    Duration queueAction(Duration delay);
+
+private:
+    /// On the stage's clock: when the last action started here is due.
+    Duration lastActionDue_{};
 };
 
 } // namespace quarvel

@@ -2,6 +2,7 @@
 
 #include "engine/stage.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quarvel {
@@ -30,6 +31,19 @@ void SceneManager::gotoScene(std::string_view name, Transition transition) {
 void SceneManager::removeScene(std::string_view name) {
     if (Scene* scene = find(name))
         scene->remove();
+}
+
+bool SceneManager::isLeaving(const Scene& scene) const {
+    const bool isOurs = std::any_of(entries_.begin(), entries_.end(), [&scene](const auto& entry) {
+        return entry.second.scene.get() == &scene;
+    });
+    if (!isOurs)
+        return false;
+    // A change under way has made its new scene the current one already; one to the same scene leaves it
+    // on the screen.
+    return current() != &scene || std::any_of(changes_.begin(), changes_.end(), [this](const Change& change) {
+               return change.name != currentName_;
+           });
 }
 
 Scene* SceneManager::find(std::string_view name) const {

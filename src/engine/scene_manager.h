@@ -46,6 +46,9 @@ public:
 
     /// Whether a change is queued or under way.
     bool isChanging() const { return !changes_.empty(); }
+    /// Whether the scene is one of these, and is not the current one or has a change away from it queued:
+    /// what the player started there is then no longer to be carried out.
+    bool isLeaving(const Scene& scene) const;
 
     /// Empty before the first change.
     const std::string& currentName() const { return currentName_; }

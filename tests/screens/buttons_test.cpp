@@ -4,6 +4,7 @@
 namespace quarvel::test {
 namespace {
 
+using testing::ElementsAre;
 using testing::ElementsAreArray;
 
 struct Case {
@@ -126,6 +127,55 @@ TEST(Buttons, EachLightsUpSoundsAndForgivesAStrayingFingerInItsOwnWay) {
         strayed.game.wait(1s);
         EXPECT_EQ(strayed.game.scene(), one.scene);
         EXPECT_THAT(strayed.game.sounds(), ElementsAreArray(one.pressSounds));
+    }
+}
+
+// Each button acts 100 ms after its release or at once, so a second tap 40 ms after the first falls
+// within the first's delay.
+TEST(Buttons, OfTwoTappedInQuickSuccessionOnlyTheFirstLeadsAway) {
+    struct Case {
+        std::string_view scene;
+        bool isNewPlayer = false;
+        Query first;
+        Query second;
+        std::string_view reached;
+        /// The way back from there, and where it leads.
+        std::vector<Query> back;
+        std::string_view backTo;
+    };
+    const Query help = frame(globalSheet, GlobalFrame::help);
+    const Query skins = frame(globalSheet, GlobalFrame::skins);
+    const std::vector<Query> home = {gameSettings, frame(globalSheet, GlobalFrame::home)};
+    const Case cases[] = {
+        {"game", false, help, skins, "tutorial", {button::skip}, "game"},
+        {"game", false, skins, help, "skinScene", {button::back}, "game"},
+        // The help button acts at once, but not before the delayed action of the button tapped first.
+        {"menu", true, text("Classic"), button::help, "tutorial", {button::skip}, "game"},
+        {"menu", false, text("Classic"), button::help, "game", home, "menu"},
+        {"dailyScene", false, button::back, button::playDaily, "menu", {button::daily}, "dailyScene"},
+        // The daily board opens with the tip on its gems, which holds the settings button.
+        {"dailyScene", false, button::playDaily, button::back, "game", {}, "game"},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(std::string(one.scene) + ": " + one.first.description + ", then " +
+                     one.second.description);
+        TestGame game({.scene = std::string(one.scene),
+                       .mode = one.scene == "dailyScene" ? rules::Mode::daily : rules::Mode::classic});
+        game.app().sceneVariables.primeraVez = one.isNewPlayer;
+        const Vec2 second = game.find(one.second).center();
+        std::vector<std::string> visited = {game.scene()};
+        game.tap(one.first);
+        game.wait(40ms);
+        game.tap(second);
+        for (int frame = 0; frame < 120; ++frame) {
+            if (visited.back() != game.scene())
+                visited.push_back(game.scene());
+            game.wait(1000ms / 60);
+        }
+        EXPECT_THAT(visited, ElementsAre(one.scene, one.reached));
+        for (const Query& step : one.back)
+            game.press(step);
+        EXPECT_EQ(game.scene(), one.backTo);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/widgets/touch_button.h"
 
 #include "app/application.h"
+#include "engine/scene.h"
 
 namespace quarvel {
 
@@ -40,7 +41,7 @@ Text& TouchButton::addLabel(std::string_view text, const TextStyle& style, float
 
 void TouchButton::follow(const Touch& touch) {
     if (touch.phase == TouchPhase::began) {
-        if (isActive_ && (!options_.accepts || options_.accepts()))
+        if (isActive_ && !isOnLeavingScene() && (!options_.accepts || options_.accepts()))
             press();
         return;
     }
@@ -69,21 +70,40 @@ void TouchButton::release() {
         app_.audioModule.play(*options_.releaseSound);
     if (options_.onRelease)
         options_.onRelease();
-    if (options_.delay > 0ms)
-        after(options_.delay, [this] { act(); });
+    Scene* owner = scene();
+    const Duration delay = owner ? owner->queueAction(options_.delay) : options_.delay;
+    if (delay > 0ms)
+        after(delay, [this] { act(); });
     else
         act();
 }
 
-// The rest begins first, so that the action has the last word on whether the button is active.
+// The rest begins first, so that the action has the last word on whether the button is active. An
+// action that is dropped leaves no button waiting for it to make it active again.
 void TouchButton::act() {
     setLit(false);
-    if (options_.rest == 0ms)
+    const bool isDropped = isOnLeavingScene();
+    if (options_.rest == 0ms || (isDropped && !options_.rest))
         isActive_ = true;
     else if (options_.rest)
         resting_ = after(*options_.rest, [this] { isActive_ = true; });
+    if (isDropped)
+        return;
     if (const Callback action = action_)
         action();
+}
+
+Scene* TouchButton::scene() const {
+    for (Group* group = parent(); group; group = group->parent()) {
+        if (auto* scene = dynamic_cast<Scene*>(group))
+            return scene;
+    }
+    return nullptr;
+}
+
+bool TouchButton::isOnLeavingScene() const {
+    const Scene* owner = scene();
+    return owner && app_.scenes.isLeaving(*owner);
 }
 
 void TouchButton::setLit(bool isLit) {

@@ -13,6 +13,7 @@
 namespace quarvel {
 
 class Application;
+class Scene;
 
 /// For `ButtonOptions::rest`: the button stays inactive until setActive(true).
 inline constexpr std::optional<Duration> untilReactivated = std::nullopt;
@@ -39,6 +40,9 @@ struct ButtonOptions {
 
 /// A picture with an optional label; further children are placed relative to its centre. It is placed by
 /// its centre, and does nothing until onPress() has told it what to do.
+///
+/// The buttons of one scene act in the order of their releases, and none acts, nor takes a press, once
+/// the scene has begun to leave: of two buttons tapped in quick succession, only the first leads away.
 class TouchButton : public Group {
 public:
     TouchButton(Application& app, std::string_view file, Size size);
@@ -61,6 +65,9 @@ private:
     void release();
     void act();
     void setLit(bool isLit);
+    /// The scene that the button lies on, if any.
+    Scene* scene() const;
+    bool isOnLeavingScene() const;
 
     Application& app_;
     Image* face_ = nullptr;

@@ -168,9 +168,6 @@ void Menu::startMode(Mode mode, TouchButton& button) {
 }
 
 void Menu::enter(std::string_view scene, Mode mode) {
-    // Of two buttons tapped within their delay, the second must not change the mode under the first's board.
-    if (app_.scenes.current() != this)
-        return;
     app_.myModule.chooseMode(mode);
     app_.scenes.gotoScene(scene);
 }
