@@ -148,7 +148,8 @@ TEST(LevelEditor, OpenedByItsNameIsWhereANotificationLeadsBackTo) {
 }
 
 // A save that cannot read the largest id ends without a word, so that the level can be saved once the
-// database is mended; a row that the database refuses is reported and the editor starts afresh.
+// database is mended; a row that the database refuses is reported and the editor starts afresh, its label
+// already on the id after the refused one.
 TEST_F(LevelEditorTest, AFailedSaveKeepsTheLevelUnlessTheRowWasRefused) {
     struct Failure {
         std::string_view name;
@@ -192,7 +193,7 @@ TEST_F(LevelEditorTest, AFailedSaveKeepsTheLevelUnlessTheRowWasRefused) {
             if (game->alert()) {
                 EXPECT_THAT(game->console().back(), testing::EndsWith(" " + level));
                 game->answer("Ok");
-                EXPECT_THAT(game->texts(), ElementsAre(label, ""));
+                EXPECT_THAT(game->texts(), ElementsAre("Level: #" + std::to_string(std::stoi(id) + 1), ""));
                 level = enterLevel(*description);
             } else {
                 EXPECT_EQ(game->texts(), entered);

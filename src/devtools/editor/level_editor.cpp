@@ -150,10 +150,10 @@ void LevelEditor::save() {
         return;
     }
 
+    // Shown before the row is written, and so kept when the insert fails.
+    showNextId(*id + 1);
     Alert outcome{":)", "El level construido se guardó exitosamente en la db.", {"Ok"}};
-    if (insertLevel(app_, **database, description_.table, {*id, grid_.leadingRun()}))
-        showNextId(*id + 1);
-    else
+    if (!insertLevel(app_, **database, description_.table, {*id, grid_.leadingRun()}))
         outcome = {"ERROR", "Hubo error a intentar guradar el level en la db.", {"Ok"}};
     app_.platform.dialogs.showAlert(std::move(outcome), guard([this](int) { reset(); }));
 }
