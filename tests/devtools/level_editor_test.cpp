@@ -14,10 +14,12 @@ using testing::IsEmpty;
 /// The shipped tables are cut down to seven Classic and three Dynamic levels.
 class LevelEditorTest : public testing::Test {
 protected:
-    void open(const EditorDescription& description, PixelSize window = portrait) {
+    void open(const EditorDescription& description, PixelSize window = portrait,
+              std::map<std::string, std::string> files = {}) {
         sql(assets.database(), "DELETE FROM levels1 WHERE id > 7; DELETE FROM levels2 WHERE id > 3");
         GameSetup setup{.window = window,
                         .settings = {.developerMailAddress = "levels@example.org"},
+                        .files = std::move(files),
                         .assets = assets.path()};
         if (description.entry == Entry::tapped)
             setup.developer = DeveloperSetting::levelEditor;
@@ -35,6 +37,28 @@ protected:
     void type(std::string_view keys) {
         for (const char key : keys)
             game->key(std::string(1, key));
+    }
+    /// A whole level of eights, through the keypad; returns its string.
+    std::string enterLevel(const EditorDescription& description) {
+        if (description.entry == Entry::tapped) {
+            tapKey(EditorFrame::digit(8));
+            tapCells({0, 1, 2});
+            return "888";
+        }
+        for (std::size_t cell = 0; cell < description.cellCount; ++cell)
+            tapKey(EditorFrame::digit(8));
+        return std::string(description.cellCount, '8');
+    }
+    /// With the value chosen before, or through the keyboard; returns the new string.
+    std::string changeLevel(const EditorDescription& description, std::string level) {
+        if (description.entry == Entry::tapped) {
+            tapCells({level.size()});
+            return level + '8';
+        }
+        game->key("deleteBack");
+        type("7");
+        level.back() = '7';
+        return level;
     }
 
     std::string editorsDatabase() const {
@@ -123,21 +147,66 @@ TEST(LevelEditor, OpenedByItsNameIsWhereANotificationLeadsBackTo) {
     EXPECT_EQ(game.scene(), sceneName::editorRatio);
 }
 
-TEST_F(LevelEditorTest, AFailedSaveKeepsTheLabelAndLeavesTheLevelOnTheConsole) {
-    open(editorRatio2);
-    for (const auto& [damage, reason] :
-         {std::pair{"CREATE TRIGGER full BEFORE INSERT ON levels2 BEGIN SELECT RAISE(FAIL, 'no room'); END",
-                    "no room"},
-          {"DROP TABLE levels2", "no such table"}}) {
-        sql(editorsDatabase(), damage);
-        type("8");
-        tapCells({0, 1, 2});
-        tapKey(EditorFrame::save);
-        ASSERT_EQ(alertTitle(), "ERROR");
-        EXPECT_THAT(game->console(), Contains(HasSubstr(reason)));
-        EXPECT_THAT(game->console().back(), testing::EndsWith(" 888"));
-        game->answer("Ok");
-        EXPECT_THAT(game->texts(), ElementsAre("Level: #4", ""));
+// A save that cannot read the largest id ends without a word, so that the level can be saved once the
+// database is mended; a row that the database refuses is reported and the editor starts afresh, its label
+// already on the id after the refused one.
+TEST_F(LevelEditorTest, AFailedSaveKeepsTheLevelUnlessTheRowWasRefused) {
+    struct Failure {
+        std::string_view name;
+        std::map<std::string, std::string> files;
+        std::string damage;
+        std::string reason;
+        std::string alert;
+        std::string mend;
+    };
+    const std::string columns = "(id INTEGER, levelOrder INTEGER, levelCode TEXT, comment TEXT)";
+    const Failure failures[] = {
+        {.name = "an empty file",
+         .files = {{std::string(editorDatabaseFile), ""}},
+         .reason = "no such table",
+         .alert = "(none)",
+         .mend = "CREATE TABLE levels1 " + columns + "; CREATE TABLE levels2 " + columns},
+        {.name = "a refused row",
+         .damage = "CREATE TRIGGER full1 BEFORE INSERT ON levels1 BEGIN SELECT RAISE(FAIL, 'no room'); END;"
+                   "CREATE TRIGGER full2 BEFORE INSERT ON levels2 BEGIN SELECT RAISE(FAIL, 'no room'); END",
+         .reason = "no room",
+         .alert = "ERROR",
+         .mend = "DROP TRIGGER full1; DROP TRIGGER full2"},
+    };
+    for (const EditorDescription* description : {&editorRatio2, &editorRatio}) {
+        for (const Failure& failure : failures) {
+            SCOPED_TRACE(testing::Message() << failure.name << ", " << description->cellCount << " cells");
+            open(*description, portrait, failure.files);
+            if (!failure.damage.empty())
+                sql(editorsDatabase(), failure.damage);
+            const std::string label = game->texts().front();
+            const std::string id = label.substr(label.find('#') + 1);
+            std::string level = enterLevel(*description);
+            const std::vector<std::string> entered = game->texts();
+
+            const std::size_t linesBefore = game->console().size();
+            tapKey(EditorFrame::save);
+            ASSERT_EQ(alertTitle(), failure.alert);
+            const std::vector<std::string> lines(game->console().begin() + linesBefore,
+                                                 game->console().end());
+            EXPECT_THAT(lines, Contains(HasSubstr(failure.reason)));
+            if (game->alert()) {
+                EXPECT_THAT(game->console().back(), testing::EndsWith(" " + level));
+                game->answer("Ok");
+                EXPECT_THAT(game->texts(), ElementsAre("Level: #" + std::to_string(std::stoi(id) + 1), ""));
+                level = enterLevel(*description);
+            } else {
+                EXPECT_EQ(game->texts(), entered);
+                level = changeLevel(*description, level);
+            }
+
+            sql(editorsDatabase(), failure.mend);
+            tapKey(EditorFrame::save);
+            ASSERT_EQ(alertTitle(), ":)");
+            const std::string table = "levels" + std::to_string(rules::modeNumber(description->table));
+            EXPECT_THAT(sql(editorsDatabase(), "SELECT * FROM " + table + " ORDER BY id DESC LIMIT 1"),
+                        ElementsAre(id + "," + id + "," + level + ","));
+        }
     }
 }
 

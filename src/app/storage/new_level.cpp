@@ -7,14 +7,9 @@
 namespace quarvel {
 namespace {
 
-rules::Result<int> insert(const rules::Result<LevelDatabase*>& database, const NewLevel& level) {
-    rules::Result<int> nextId = nextLevelId(database, level.table);
-    if (!nextId)
-        return nextId;
-    const int id = std::max(*nextId, level.firstId);
-    if (const auto error = (*database)->insert(level.table, {id, level.levelCode}))
-        return *error;
-    return id;
+void reportUnsaved(const Application& app, const std::string& reason, const std::string& levelCode) {
+    app.print("Database error: " + reason);
+    app.print("Level not saved: " + levelCode);
 }
 
 } // namespace
@@ -28,14 +23,24 @@ rules::Result<int> nextLevelId(const rules::Result<LevelDatabase*>& database, ru
     return *largestId + 1;
 }
 
+bool insertLevel(const Application& app, LevelDatabase& database, rules::Mode table, const LevelRow& row) {
+    const auto error = database.insert(table, row);
+    if (error)
+        reportUnsaved(app, error->message, row.levelCode);
+    return !error;
+}
+
 std::optional<int> storeLevel(Application& app, const rules::Result<LevelDatabase*>& database,
                               const NewLevel& level) {
-    const rules::Result<int> id = insert(database, level);
-    if (id)
-        return *id;
-    app.print("Database error: " + id.error());
-    app.print("Level not saved: " + level.levelCode);
-    return std::nullopt;
+    const rules::Result<int> nextId = nextLevelId(database, level.table);
+    if (!nextId) {
+        reportUnsaved(app, nextId.error(), level.levelCode);
+        return std::nullopt;
+    }
+    const int id = std::max(*nextId, level.firstId);
+    if (!insertLevel(app, **database, level.table, {id, level.levelCode}))
+        return std::nullopt;
+    return id;
 }
 
 } // namespace quarvel

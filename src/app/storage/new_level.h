@@ -17,8 +17,11 @@ struct NewLevel {
 /// One more than the table's largest.
 rules::Result<int> nextLevelId(const rules::Result<LevelDatabase*>& database, rules::Mode table);
 
-/// Returns the new row's id. After a failure the console has the reason and the level string, so that the
-/// work is not lost.
+/// False when the database refused the row; the console then has the reason and the level string.
+bool insertLevel(const Application& app, LevelDatabase& database, rules::Mode table, const LevelRow& row);
+
+/// The next id and the insert in one. Returns the new row's id. After a failure the console has the reason
+/// and the level string, so that the work is not lost.
 std::optional<int> storeLevel(Application& app, const rules::Result<LevelDatabase*>& database,
                               const NewLevel& level);
 

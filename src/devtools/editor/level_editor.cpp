@@ -141,11 +141,19 @@ void LevelEditor::save() {
         return;
     }
 
+    // A database that cannot give the largest id (a new file has no tables) ends the save quietly. The level
+    // stays as it is, to be saved again once the database is in order.
+    const auto database = app_.myModule.levels.db2();
+    const auto id = nextLevelId(database, description_.table);
+    if (!id) {
+        app_.print("Database error: " + id.error());
+        return;
+    }
+
+    // Shown before the row is written, and so kept when the insert fails.
+    showNextId(*id + 1);
     Alert outcome{":)", "El level construido se guardó exitosamente en la db.", {"Ok"}};
-    if (const auto id =
-            storeLevel(app_, app_.myModule.levels.db2(), {description_.table, grid_.leadingRun()}))
-        showNextId(*id + 1);
-    else
+    if (!insertLevel(app_, **database, description_.table, {*id, grid_.leadingRun()}))
         outcome = {"ERROR", "Hubo error a intentar guradar el level en la db.", {"Ok"}};
     app_.platform.dialogs.showAlert(std::move(outcome), guard([this](int) { reset(); }));
 }
