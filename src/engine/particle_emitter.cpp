@@ -27,23 +27,29 @@ ParticleEmitter::ParticleEmitter(Stage& stage, const EmitterOptions& options, ru
     }
     setBlendMode(options.blend);
     const Duration whole = options.duration + options.particleLife;
-    animate()
-        .drive([this, whole](float t) { change(age_, whole * static_cast<double>(t)); }, whole)
-        .thenRemove();
+    animate().drive([this, whole](float t) { grow(whole * static_cast<double>(t)); }, whole).thenRemove();
 }
 
-// A particle's state follows from its age alone, so there is nothing to simulate.
+void ParticleEmitter::grow(Duration age) {
+    change(age_, age);
+    for (Particle& particle : particles_) {
+        if (!particle.origin && particle.birth <= age_)
+            particle.origin = toStage();
+    }
+}
+
+// Beyond its place of birth, a particle's state follows from its age alone, so there is nothing to simulate.
 void ParticleEmitter::draw(Painter& painter) const {
-    const Transform emitter = painter.state.transform;
     for (const Particle& particle : particles_) {
         const auto seconds = static_cast<float>((age_ - particle.birth) / 1s);
         const auto spent = static_cast<float>((age_ - particle.birth) / options_.particleLife);
-        if (spent < 0 || spent >= 1)
+        if (!particle.origin || spent < 0 || spent >= 1)
             continue;
-        const Vec2 position = particle.velocity * seconds + options_.gravity * (seconds * seconds / 2);
+        const Vec2 position =
+            *particle.origin + particle.velocity * seconds + options_.gravity * (seconds * seconds / 2);
         const float rotation = std::lerp(particle.startRotation, particle.endRotation, spent);
         const Size size = Size::square(std::lerp(particle.startSize, particle.endSize, spent));
-        painter.state.transform = emitter * Transform::from(position, rotation, {1, 1});
+        painter.state.transform = Transform::from(position, rotation, {1, 1});
         painter.quad(texture_.get(), Rect::around({}, size), Painter::wholePicture,
                      mix(options_.startColor, options_.endColor, spent));
     }

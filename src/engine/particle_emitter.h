@@ -4,6 +4,7 @@
 #include "engine/display_object.h"
 #include "rules/random.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -33,7 +34,9 @@ struct EmitterOptions {
     BlendMode blend = BlendMode::normal;
 };
 
-/// Starts at once, and removes itself when its last particle has died.
+/// Starts at once, and removes itself when its last particle has died. A particle is born where the emitter
+/// then lies on the stage and flies on in stage coordinates, wherever the emitter goes afterwards. It is
+/// still drawn as part of the emitter: the alpha of the emitter's groups reaches it, and it goes with them.
 class ParticleEmitter : public DisplayObject {
 public:
     ParticleEmitter(Stage& stage, const EmitterOptions& options, rules::Random& random);
@@ -49,7 +52,11 @@ private:
         float endSize;
         float startRotation;
         float endRotation;
+        /// Where on the stage it was born; nothing before its birth.
+        std::optional<Vec2> origin;
     };
+
+    void grow(Duration age);
 
     EmitterOptions options_;
     PicturePtr texture_;

@@ -1,6 +1,7 @@
 #include "app/sheets.h"
 #include "board/overlays/game_over_overlay.h"
 #include "board/overlays/win_overlay.h"
+#include "engine/stage.h"
 #include "support/test_game.h"
 
 #include <set>
@@ -13,6 +14,29 @@ using testing::Not;
 
 Duration now(const TestGame& game) {
     return game.app().stage.timeline().now();
+}
+
+/// The sparkles of the results' star bursts in a frame drawn now, which are not among the stage's objects.
+struct Sparkles {
+    int count = 0;
+    float topAlpha = 0;
+};
+
+Sparkles sparklesDrawn(const TestGame& game) {
+    Stage& stage = game.app().stage;
+    const Picture* star = stage.picture("assets/img/starLittle.png").get();
+    const DrawList& list = stage.frame();
+    Sparkles found;
+    for (const DrawCommand& command : list.commands) {
+        if (command.kind != DrawCommand::Kind::triangles || command.material.picture != star ||
+            command.material.blend != BlendMode::additive)
+            continue;
+        found.count += static_cast<int>(command.vertexCount / 6);
+        for (std::size_t vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+             ++vertex)
+            found.topAlpha = std::max(found.topAlpha, list.vertices[vertex].color.alpha);
+    }
+    return found;
 }
 
 TEST(Overlays, TheGemRingShrinksItsGemsToTheRoomAndHurriesFromTwelveOn) {
@@ -76,6 +100,32 @@ TEST(Overlays, TheResultsCentreATwoDigitCountUnderTheGemAndLeadOnOnlyOnceTheySta
     game.press(continueButton);
     game.waitForScene("dailyScene");
     EXPECT_FALSE(game.sees(image("youDidIt1.png")));
+}
+
+TEST(Overlays, TheResultsStarBurstsFadeOutWithThePopupAndAreGoneWithIt) {
+    TestGame game({.scene = "game", .mode = rules::Mode::daily});
+    popupModule::showWinOverlay(game.app(), 3);
+    game.waitFor(image("youDidIt1.png"));
+    // The slide-in, and then until the third burst has gone off.
+    game.wait(300ms + 850ms);
+    ASSERT_GT(sparklesDrawn(game).count, 0);
+
+    game.tap(frame(globalSheet, GlobalFrame::wideButton));
+    bool fadedTogether = false;
+    // The third burst's sparkles would live 630 ms longer; the popup is gone after 400.
+    for (Duration since{}; since < 700ms; since += 20ms) {
+        SCOPED_TRACE(since.count());
+        const std::vector<StageObject> title = game.findAll(image("youDidIt1.png"));
+        const float popupAlpha = title.empty() ? 0 : title.front().alpha;
+        const Sparkles sparkles = sparklesDrawn(game);
+        EXPECT_LE(sparkles.topAlpha, popupAlpha + 1e-4f);
+        if (popupAlpha == 0)
+            EXPECT_EQ(sparkles.count, 0);
+        fadedTogether = fadedTogether || (popupAlpha > 0 && popupAlpha < 1 && sparkles.count > 0);
+        game.wait(20ms);
+    }
+    EXPECT_TRUE(fadedTogether);
+    EXPECT_EQ(game.scene(), "dailyScene");
 }
 
 TEST(Overlays, OnANarrowScreenThePanelsAndTheBannerKeepToTheSafeWidth) {

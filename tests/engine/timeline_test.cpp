@@ -124,8 +124,25 @@ TEST_F(TimelineTest, BodiesDriftAndParticlesBurnOut) {
     emitter.setPosition({200, 200});
     const Ref<ParticleEmitter> ref = emitter;
     wait(45ms);
-    EXPECT_EQ(stage.frame().vertices.size(), 5U * 6);
-    wait(955ms);
+    const std::vector<Vertex> born = stage.frame().vertices;
+    EXPECT_EQ(born.size(), 5U * 6);
+
+    // Those born keep to the stage; the next, at 50 ms, starts from where the emitter has gone.
+    emitter.setX(300);
+    const std::vector<Vertex> moved = stage.frame().vertices;
+    ASSERT_EQ(moved.size(), born.size());
+    for (std::size_t i = 0; i < born.size(); ++i)
+        EXPECT_EQ(moved[i].position, born[i].position);
+    wait(10ms);
+    const std::vector<Vertex> next = stage.frame().vertices;
+    ASSERT_EQ(next.size(), 6U * 6);
+    Vec2 center;
+    for (std::size_t i = 5 * 6; i < next.size(); ++i)
+        center = center + next[i].position / 6;
+    EXPECT_NEAR(center.x, 300, 0.01f);
+    EXPECT_NEAR(center.y, 200, 0.01f);
+
+    wait(945ms);
     EXPECT_FALSE(ref);
     EXPECT_NEAR(box.x(), 30, 0.01);
     EXPECT_GT(box.rotation(), 0);

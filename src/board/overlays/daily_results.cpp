@@ -99,8 +99,9 @@ void DailyResults::celebrate(const Rect& ribbon) {
     after(800ms, [=, this] { burstAt(center + Vec2{0, ribbon.height() / 4}); });
 }
 
+// In the popup, so that the sparkles fade out with it when it is left, and are gone once it has gone.
 void DailyResults::burstAt(Vec2 place) {
-    add<ParticleEmitter>(starBurst, app().random).setPosition(place);
+    popup().add<ParticleEmitter>(starBurst, app().random).setPosition(place);
 }
 
 } // namespace quarvel
