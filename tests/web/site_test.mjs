@@ -159,6 +159,27 @@ describe('The site', () => {
     await visit.assertPicture('restored');
   });
 
+  test('plays in one page at a time, so that a page opened later undoes no progress of the first', async (t) => {
+    const visit = await Visit.begin(t, site);
+    const context = visit.page.context();
+    const later = await context.newPage();
+    const downloads = [];
+    later.on('request', (request) => /\/quarvel\.(wasm|data)\b/.test(request.url()) && downloads.push(request.url()));
+    await later.goto(visit.address);
+    await later.getByText('open in another tab or window').waitFor();
+
+    await skipTutorial(visit);
+    await playPairs(visit, 1);
+    await visit.page.close();
+    assert.deepEqual(downloads, []);
+    await later.reload();
+    await later.waitForSelector('#cover', { state: 'hidden' });
+    await later.close();
+    const [{ localStorage }] = (await context.storageState()).origins;
+    const preferences = JSON.parse(localStorage.find(({ name }) => name === 'quarvel.preferences').value);
+    assert.ok(preferences.score1 > 0);
+  });
+
   const brokenStorages = {
     refused: () => Object.defineProperty(globalThis, 'localStorage', {
       get() { throw new DOMException('', 'SecurityError'); },

@@ -3,6 +3,7 @@
 import { createContext, fillPage, watchContext, watchPointer } from './canvas.js';
 import { Failure, showFailure, showNotice, showProgress, uncover } from './cover.js';
 import { download, unpack } from './download.js';
+import { takeTurn } from './lock.js';
 import { Loop } from './loop.js';
 import { openPortal } from './portal.js';
 import createProgram from './quarvel.js';
@@ -12,6 +13,10 @@ const { portal: website, downloadSize } = document.documentElement.dataset;
 const version = new URL(import.meta.url).searchParams.get('v');
 
 async function play() {
+  if (!(await takeTurn())) {
+    showNotice('Quarvel is open in another tab or window. Close it there, then reload this page.');
+    return;
+  }
   if (!globalThis.WebAssembly) throw new Failure('Quarvel needs WebAssembly, which this browser lacks.');
   const context = createContext();
   const loop = new Loop();

@@ -4,7 +4,7 @@
 export const Code = Object.freeze({ showSplash: 0, firstVisit: 1, start: 2, ad: 3 });
 
 /** A host may serve many games, which then share one storage. */
-const keyPrefix = 'quarvel.';
+export const keyPrefix = 'quarvel.';
 
 export class NonePortal {
   /** Records that the storage did not take. They last until the page is closed. */
