@@ -14,6 +14,8 @@ const button = {
   skins: globalFrame(18),
   skinVideo: globalFrame(19),
   skip: globalFrame(30),
+  gameSettings: globalFrame(15),
+  soundOn: globalFrame(5),
   classic: { text: 'Classic' },
 };
 
@@ -170,6 +172,8 @@ describe('The site', () => {
 
     await skipTutorial(visit);
     await playPairs(visit, 1);
+    await visit.press(button.gameSettings);
+    await visit.press(button.soundOn);
     await visit.page.close();
     assert.deepEqual(downloads, []);
     await later.reload();
@@ -178,6 +182,7 @@ describe('The site', () => {
     const [{ localStorage }] = (await context.storageState()).origins;
     const preferences = JSON.parse(localStorage.find(({ name }) => name === 'quarvel.preferences').value);
     assert.ok(preferences.score1 > 0);
+    assert.equal(preferences.soundIndex, 0);
   });
 
   const brokenStorages = {
