@@ -42,6 +42,8 @@ Application::Application(Stage& stage, Platform hostPlatform, LaunchOptions laun
 
     preparePlatform(platform, scope_);
     stage.keys().listen(scope_, [this](const Key& key) { onKey(key); });
+    // The screen that is left has put its state in order by now, and is still the current one.
+    scenes.leaving().listen(scope_, [this] { saveProgress(); });
 }
 
 // Scenes hold references to the services, so they go first.
@@ -112,6 +114,13 @@ void Application::pauseAndSave(SystemEvent event) {
         myModule.endGameAnalyticsSession();
     }
 
+    saveProgress();
+    if (PlayScene* game = currentPlayScene(); game && isSuspension)
+        game->manageTime(ClockState::pause);
+}
+
+// Only while the play scene is current are its board and the mode's high scores those of the player's game.
+void Application::saveProgress() {
     PlayScene* game = currentPlayScene();
     if (game)
         myModule.highScores.save();
@@ -123,8 +132,6 @@ void Application::pauseAndSave(SystemEvent event) {
         loadingScene->saveData();
     if (game)
         game->saveBoard();
-    if (game && isSuspension)
-        game->manageTime(ClockState::pause);
 }
 
 void Application::resume() {

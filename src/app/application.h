@@ -52,6 +52,11 @@ public:
     /// The scene `game` while it is the current one, else null.
     PlayScene* currentPlayScene() const;
 
+    /// Writes what a suspension writes: the high scores, the daily record, the preferences and the board,
+    /// in that order. Every change of scene, level won and mini game ended writes it too, so that a process
+    /// that is killed loses at most the moves made since.
+    void saveProgress();
+
     Stage& stage;
     const ScreenMetrics& screen;
     const Platform platform;

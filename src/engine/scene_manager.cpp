@@ -57,6 +57,7 @@ void SceneManager::beginChange() {
     if (Scene* old = current()) {
         from = *old;
         old->willHide();
+        leaving_.emit();
     }
     // A scene that is entered again never leaves the screen, and remembers where its back button leads.
     if (change.name == currentName_)

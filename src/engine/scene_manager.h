@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene.h"
+#include "engine/signal.h"
 
 #include <deque>
 #include <functional>
@@ -64,6 +65,10 @@ public:
         return dynamic_cast<T*>(find(name));
     }
 
+    /// Tells of every change but the first, once the old scene's willHide() has run and while it is still
+    /// the current one.
+    Signal<>& leaving() { return leaving_; }
+
 private:
     struct Entry {
         Factory factory;
@@ -86,6 +91,7 @@ private:
     std::deque<Change> changes_;
     std::string currentName_;
     std::string previousName_;
+    Signal<> leaving_;
 };
 
 } // namespace quarvel

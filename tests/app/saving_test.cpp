@@ -92,11 +92,14 @@ TEST(Saving, OnlyTheCurrentPlaySceneSavesItsBoardAndAnExitDoesNotPauseIt) {
     EXPECT_EQ(game.readFile("board1.json"), R"({"strLevel":"19"})");
 
     game.start();
-    game.sceneAs<FakePlayScene>().board = "{}";
+    auto& playScene = game.sceneAs<FakePlayScene>();
+    playScene.board = R"({"strLevel":"28"})";
     game.app().scenes.gotoScene("menu");
     game.waitForScene("menu");
+    EXPECT_EQ(game.readFile("board1.json"), R"({"strLevel":"28"})") << "the board that was left";
+    playScene.board = "{}";
     game.exit();
-    EXPECT_EQ(game.readFile("board1.json"), R"({"strLevel":"19"})");
+    EXPECT_EQ(game.readFile("board1.json"), R"({"strLevel":"28"})");
 }
 
 TEST(Saving, ARunning2048GameIsStoredAndResumed) {

@@ -46,6 +46,7 @@ TEST(Start, TheFirstRunSeedsEveryFileAndSavesNoMoreBeforeTheMenu) {
 
     game.resume();
     game.waitForScene("menu");
+    EXPECT_EQ(Json::parse(game.readFile("app.json").value()).size(), 31) << "the way into the menu";
     game.suspend();
     EXPECT_EQ(Json::parse(game.readFile("app.json").value()).size(), 32);
 }
@@ -137,6 +138,8 @@ TEST(Start, ADeveloperToolOpensAtOnceAndSavesNoProgress) {
 
         const auto before = game.readFile("app.json");
         game.myModule().progress.score[Mode::daily] = 99;
+        game.app().scenes.gotoScene("game");
+        game.waitForScene("game");
         game.exit();
         EXPECT_EQ(game.readFile("app.json"), before);
     }

@@ -93,10 +93,11 @@ TEST(Skins, ChoosingAnotherSavesTheBoardOfThePlaySceneThatThePlayerCameFrom) {
         ScreensGame game({.scene = std::string(origin)});
         const auto& playScene = game.sceneAs<CountingPlayScene>();
         game.visit("skinScene");
+        const int savesOnTheWay = playScene.saves;
         game.press(skin(1));
-        EXPECT_EQ(playScene.saves, 0);
+        EXPECT_EQ(playScene.saves, savesOnTheWay);
         game.press(skin(5));
-        EXPECT_EQ(playScene.saves, 1);
+        EXPECT_EQ(playScene.saves, savesOnTheWay + 1);
         EXPECT_EQ(game.variables().numerosTile, 5);
         EXPECT_LT(distance(game.find(image("checkSelect.png")).center(), game.find(skin(5)).center()), 70);
 

@@ -112,6 +112,7 @@ void RunningLevel::bookWin() {
     myModule.saves.clearBoard(mode_);
     if (mode_ == rules::Mode::daily)
         rules_.recordDailyWin();
+    app_.saveProgress();
 }
 
 void RunningLevel::bookLossIfStuck() {

@@ -206,6 +206,7 @@ void DosMil48::win() {
         playAgain();
     });
     app_.audioModule.play(Sound::levelUp);
+    app_.saveProgress();
 }
 
 void DosMil48::lose() {
@@ -218,6 +219,7 @@ void DosMil48::lose() {
         fadeTo(*soundButton_, 0);
     app_.audioModule.play(Sound::negative);
     after(lossToInterstitial, [this] { requestInterstitial(); });
+    app_.saveProgress();
 }
 
 void DosMil48::hidePlayTexts() {

@@ -136,6 +136,7 @@ rules::ShownCodeStats SecretCode::countGame() {
     const rules::ShownCodeStats shown = stats_.addGame(game_.isWon());
     app_.sceneVariables.secretCodeStr = stats_.text();
     app_.print("secretCodeStr = " + stats_.text());
+    app_.saveProgress();
     return shown;
 }
 
