@@ -90,6 +90,9 @@ void Application::onKey(const Key& key) {
     if (isLevelEditor || key.phase != KeyPhase::down)
         return;
     if (key.name == "back" && !build.isWeb() && scenes.current()) {
+        // It would start a second action beside the one that a button has started.
+        if (scenes.current()->isAwaitingAction())
+            return;
         // The key may open a panel over a button that is being held.
         stage.interruptTouch();
         scenes.current()->onBackListener();

@@ -116,7 +116,7 @@ bool DisplayObject::hitTest(Vec2 local, std::vector<DisplayObject*>& /*handlers*
 }
 
 bool DisplayObject::collectHandlers(Vec2 inParent, std::vector<DisplayObject*>& handlers) {
-    if (!isVisible_ || alpha_ <= 0 || !hitTest(transform().inverse().apply(inParent), handlers))
+    if (!takesTouches() || !hitTest(transform().inverse().apply(inParent), handlers))
         return false;
     if (touchHandler_)
         handlers.push_back(this);

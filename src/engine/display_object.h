@@ -104,8 +104,9 @@ public:
     /// Whether a container that it lies in cuts this point of the stage away.
     bool isClippedAt(Vec2 onStage) const;
 
-    // Touches. An object that is hidden, clipped away or at a total alpha of 0 takes none. A group is
-    // touched where it or one of its children is, and is asked after them.
+    // Touches. An object that is hidden, clipped away or at a total alpha of 0 takes none, unless its kind
+    // says otherwise (takesTouches). A group is touched where it or one of its children is, and is asked
+    // after them.
 
     /// Replaces the object's handler.
     void onTouch(TouchHandler handler);
@@ -140,6 +141,9 @@ protected:
     /// Appends the objects with a handler at a point, given in this object's own coordinates, frontmost
     /// first and without this one. Returns whether this object is touched.
     virtual bool hitTest(Vec2 local, std::vector<DisplayObject*>& handlers);
+    /// Whether touches are offered to the object, and to its children, at all. Only while it can be seen:
+    /// visible, and at an alpha above 0.
+    virtual bool takesTouches() const { return isVisible_ && alpha_ > 0; }
     virtual void endLife();
 
     /// Asks for a new frame, if the object is visible.

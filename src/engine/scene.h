@@ -20,14 +20,18 @@ public:
     /// The back key was pressed while this scene was current.
     virtual void onBackListener() {}
 
-    /// For an action that the player starts now and that is due after `delay`: how long it must wait so
-    /// that it runs after every action started on this scene before it. Of two buttons tapped in quick
-    /// succession the first then acts first, whatever their delays, and can lead away before the second.
-    Duration queueAction(Duration delay);
+    // One action at a time. From the release of a button whose action is delayed until that action has
+    // run, the scene takes no other: its other buttons take no press and the back key does nothing. What
+    // the action opens then takes the touches, so of two quick taps only the first counts.
+
+    /// `starter` has been released, and its action is due. Its removal ends the wait as well.
+    void awaitAction(DisplayObject& starter) { awaited_ = starter; }
+    /// The action of `starter` has run, or has been dropped.
+    void endAwaitedAction(const DisplayObject& starter);
+    bool isAwaitingAction() const { return static_cast<bool>(awaited_); }
 
 private:
-    /// On the stage's clock: when the last action started here is due.
-    Duration lastActionDue_{};
+    Ref<DisplayObject> awaited_;
 };
 
 } // namespace quarvel

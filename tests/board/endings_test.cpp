@@ -148,11 +148,13 @@ TEST(Endings, AWinLeftThroughANotificationIsGoneFromTheNextBoard) {
     EXPECT_FALSE(play.sees(text(language::continueText[Language::english])));
 }
 
-TEST(Endings, AWinMadeAsTheSettingsOpenIsGoneAfterTheirRestart) {
+// The settings cover the board from their first frame on.
+TEST(Endings, NoWinIsMadeAsTheSettingsOpen) {
     Play play({.board = "19"});
     play.key("back");
     play.tapPair(0, 1);
-    play.waitFor(text(language::continueText[Language::english]));
+    play.wait(1s);
+    EXPECT_EQ(play.shownBoard(), "19");
     play.press(global(GlobalFrame::restart));
     EXPECT_FALSE(play.sees(text(language::continueText[Language::english])));
 }

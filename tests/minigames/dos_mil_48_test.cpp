@@ -262,9 +262,13 @@ TEST_F(Game2048Test, TheQuestionCopesWithAGameThatEndsOrIsLeftBehindIt) {
     game.press(text("OK"));
     EXPECT_THAT(game.texts(), ElementsAre("SCORE", "0", "BEST", "900", "New Game"));
 
+    const Query question = text("Start a new game? This board will be lost.");
     game.tap(text("New Game"));
     game.press(backButton);
-    EXPECT_THAT(game.texts(), ElementsAre("Mini games")) << "the question goes with the board";
+    EXPECT_TRUE(game.sees(question)) << "a tap while the first one's action is due does nothing";
+    game.app().notification({});
+    game.waitForScene("menu");
+    EXPECT_FALSE(game.sees(question)) << "the question goes with the board";
 }
 
 TEST_F(Game2048Test, AsksForNoInterstitialWithinThreeMinutesOfAnAd) {

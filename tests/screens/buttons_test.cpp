@@ -1,6 +1,8 @@
 // How the buttons of every screen answer a finger: their light, their sound and how far a press may stray.
 #include "screens/screens_game.h"
 
+#include <algorithm>
+
 namespace quarvel::test {
 namespace {
 
@@ -130,52 +132,220 @@ TEST(Buttons, EachLightsUpSoundsAndForgivesAStrayingFingerInItsOwnWay) {
     }
 }
 
-// Each button acts 100 ms after its release or at once, so a second tap 40 ms after the first falls
-// within the first's delay.
-TEST(Buttons, OfTwoTappedInQuickSuccessionOnlyTheFirstLeadsAway) {
-    struct Case {
-        std::string_view scene;
-        bool isNewPlayer = false;
-        Query first;
-        Query second;
-        std::string_view reached;
-        /// The way back from there, and where it leads.
-        std::vector<Query> back;
-        std::string_view backTo;
+const Query skins = frame(globalSheet, GlobalFrame::skins);
+const Query gameHelp = frame(globalSheet, GlobalFrame::help);
+const Query paused = text("PAUSED");
+
+Query skin(int number) {
+    return frame(numerosSheet(number), TileFrame::preview);
+}
+
+/// The preferences of a player past the tutorial, at a Classic level without tips.
+std::map<std::string, std::string> playerAt(int level, bool isNewPlayer = false) {
+    return {{"app.json", R"({"primeraVez": )" + std::to_string(int{isNewPlayer}) + R"(, "lastLevel1": )" +
+                             std::to_string(level) + "}"}};
+}
+
+struct Tap {
+    /// Nothing is the back key.
+    std::optional<Query> on;
+    /// After the tap before.
+    Duration delay = 40ms;
+};
+
+const std::optional<Query> backKey;
+
+/// The taps, and what is on the screen afterwards.
+struct QuickTaps {
+    std::string_view title;
+    GameSetup setup;
+    /// Opens what the buttons lie on, one press after another.
+    std::vector<Query> path;
+    /// The places are those before the first tap, as a quick finger finds them.
+    std::vector<Tap> taps;
+    /// From the first tap on, the scenes that were current in turn, while time passes and `then` is
+    /// pressed.
+    std::vector<std::string_view> visited;
+    std::vector<Query> then;
+    std::vector<Query> seen;
+    std::vector<Query> unseen;
+    /// Seen from left to right.
+    std::vector<Query> inARow;
+    Duration settleTime = 2s;
+};
+
+std::vector<QuickTaps> quickTaps() {
+    const GameSetup classic3{.scene = "game", .files = playerAt(3)};
+    const Query question = text("Add numbers?");
+    const Query restartButton = frame(globalSheet, GlobalFrame::restart);
+    const Query homeButton = frame(globalSheet, GlobalFrame::home);
+    const auto codeDigit = [](int digit) {
+        return image("code" + std::to_string(digit) + ".png").within(Rect{96, 100, 672, 200});
     };
-    const Query help = frame(globalSheet, GlobalFrame::help);
-    const Query skins = frame(globalSheet, GlobalFrame::skins);
-    const std::vector<Query> home = {gameSettings, frame(globalSheet, GlobalFrame::home)};
-    const Case cases[] = {
-        {"game", false, help, skins, "tutorial", {button::skip}, "game"},
-        {"game", false, skins, help, "skinScene", {button::back}, "game"},
-        // The help button acts at once, but not before the delayed action of the button tapped first.
-        {"menu", true, text("Classic"), button::help, "tutorial", {button::skip}, "game"},
-        {"menu", false, text("Classic"), button::help, "game", home, "menu"},
-        {"dailyScene", false, button::back, button::playDaily, "menu", {button::daily}, "dailyScene"},
-        // The daily board opens with the tip on its gems, which holds the settings button.
-        {"dailyScene", false, button::playDaily, button::back, "game", {}, "game"},
+    const auto codeKey = [](int digit) {
+        return image("code" + std::to_string(digit) + ".png").within(Rect{96, 620, 672, 1024});
     };
-    for (const Case& one : cases) {
-        SCOPED_TRACE(std::string(one.scene) + ": " + one.first.description + ", then " +
-                     one.second.description);
-        TestGame game({.scene = std::string(one.scene),
-                       .mode = one.scene == "dailyScene" ? rules::Mode::daily : rules::Mode::classic});
-        game.app().sceneVariables.primeraVez = one.isNewPlayer;
-        const Vec2 second = game.find(one.second).center();
+    std::vector<QuickTaps> cases = {
+        // While the action of a button is due, the other buttons of its screen and the back key do nothing.
+        {"settings, then skins", classic3, {}, {{gameSettings}, {skins}}, {"game"}, {}, {paused}},
+        {"settings, then help", classic3, {}, {{gameSettings}, {gameHelp}}, {"game"}, {}, {paused}},
+        {"help, then skins",
+         classic3,
+         {},
+         {{gameHelp}, {skins}},
+         {"game", "tutorial", "game"},
+         {button::skip}},
+        {"skins, then help",
+         classic3,
+         {},
+         {{skins}, {gameHelp}},
+         {"game", "skinScene", "game"},
+         {button::back}},
+        {"menu, then restart", classic3, {gameSettings}, {{homeButton}, {restartButton}}, {"game", "menu"}},
+        {"Classic, then help",
+         {.files = playerAt(3)},
+         {},
+         {{text("Classic")}, {button::help}},
+         {"menu", "game", "menu"},
+         {gameSettings, homeButton}},
+        {"Classic, then help, for a new player",
+         {.files = playerAt(1, true)},
+         {},
+         {{text("Classic")}, {button::help}},
+         {"menu", "tutorial", "game"},
+         {button::skip}},
+        {"daily back, then play",
+         {.scene = "dailyScene", .mode = rules::Mode::daily},
+         {},
+         {{button::back}, {button::playDaily}},
+         {"dailyScene", "menu", "dailyScene"},
+         {button::daily}},
+        // The daily board opens with the tip on its gems.
+        {"daily play, then back",
+         {.scene = "dailyScene", .mode = rules::Mode::daily},
+         {},
+         {{button::playDaily}, {button::back}},
+         {"dailyScene", "game"}},
+        {"hub: 2048, then back",
+         {.scene = "miniScene"},
+         {},
+         {{image("mini1.png")}, {button::back}},
+         {"miniScene", "dosMil48"}},
+        // Two cards of the skin chooser: only the first is chosen, and the board shows it.
+        {"skin 2, then skin 1",
+         classic3,
+         {skins},
+         {{skin(2)}, {skin(1)}},
+         {"skinScene", "game"},
+         {button::back},
+         {frame(numeros2Sheet)},
+         {frame(numeros1Sheet)}},
+        // The video's reward lands on the chooser, which has stayed.
+        {"a locked skin, then back",
+         {.build = builds::google, .scene = "game", .files = playerAt(3)},
+         {skins},
+         {{skin(3)}, {button::back}},
+         {"skinScene"},
+         {},
+         {text("1")},
+         {},
+         {},
+         5s},
+        // The arrow itself is inactive until its month is shown.
+        {"previous month twice",
+         {.scene = "dailyScene",
+          .mode = rules::Mode::daily,
+          .files = {{"app.json", "{}"}, {"dailyJson.json", R"({"y2026": {"m1": [3]}})"}}},
+         {},
+         {{button::previousMonth}, {button::previousMonth}},
+         {"dailyScene"},
+         {},
+         {text("February 2026")}},
+        // A button whose action runs at once holds nothing back.
+        {"four digits",
+         {.scene = "secretCode"},
+         {},
+         {{codeKey(1)}, {codeKey(2)}, {codeKey(3)}, {codeKey(4)}},
+         {"secretCode"},
+         {},
+         {},
+         {},
+         {codeDigit(1), codeDigit(2), codeDigit(3), codeDigit(4)}},
+        // A panel that an action has opened takes the touches from its first frame on.
+        {"menu settings and Dynamic at once",
+         {.files = playerAt(3)},
+         {},
+         {{button::settings}, {text("Dynamic"), 0ms}},
+         {"menu"},
+         {},
+         {text("SETTINGS")}},
+    };
+    for (const Duration delay : {0ms, 40ms, 100ms}) {
+        cases.push_back({"settings, then add",
+                         classic3,
+                         {},
+                         {{gameSettings}, {button::add, delay}},
+                         {"game"},
+                         {},
+                         {paused},
+                         {question}});
+    }
+    for (const Duration delay : {0ms, 40ms, 80ms}) {
+        cases.push_back({"skins, then the back key",
+                         classic3,
+                         {},
+                         {{skins}, {backKey, delay}},
+                         {"game", "skinScene", "game"},
+                         {button::back},
+                         {},
+                         {paused}});
+    }
+    return cases;
+}
+
+TEST(Buttons, OneActionAtATimeOnAScreen) {
+    for (const QuickTaps& one : quickTaps()) {
+        SCOPED_TRACE(std::string(one.title) + " " +
+                     std::to_string(static_cast<int>(one.taps.back().delay.count())) + " ms");
+        TestGame game(one.setup);
+        for (const Query& step : one.path)
+            game.press(step);
+        std::vector<std::optional<Vec2>> places;
+        for (const Tap& tap : one.taps)
+            places.push_back(tap.on ? std::optional(game.find(*tap.on).center()) : std::nullopt);
+
         std::vector<std::string> visited = {game.scene()};
-        game.tap(one.first);
-        game.wait(40ms);
-        game.tap(second);
-        for (int frame = 0; frame < 120; ++frame) {
+        const auto note = [&] {
             if (visited.back() != game.scene())
                 visited.push_back(game.scene());
-            game.wait(1000ms / 60);
+        };
+        for (std::size_t tap = 0; tap < one.taps.size(); ++tap) {
+            if (tap > 0)
+                game.wait(one.taps[tap].delay);
+            if (places[tap])
+                game.tap(*places[tap]);
+            else
+                game.key("back");
         }
-        EXPECT_THAT(visited, ElementsAre(one.scene, one.reached));
-        for (const Query& step : one.back)
+        for (Duration waited{}; waited < one.settleTime; waited += 1000ms / 60) {
+            game.wait(1000ms / 60);
+            note();
+        }
+        for (const Query& step : one.then) {
             game.press(step);
-        EXPECT_EQ(game.scene(), one.backTo);
+            note();
+        }
+
+        EXPECT_THAT(visited, ElementsAreArray(one.visited));
+        for (const Query& query : one.seen)
+            EXPECT_TRUE(game.sees(query)) << query.description;
+        for (const Query& query : one.unseen)
+            EXPECT_FALSE(game.sees(query)) << query.description;
+        std::vector<float> row;
+        for (const Query& query : one.inARow)
+            row.push_back(game.sees(query) ? game.find(query).center().x : -1);
+        EXPECT_TRUE(std::is_sorted(row.begin(), row.end()) && (row.empty() || row.front() >= 0))
+            << testing::PrintToString(row);
     }
 }
 

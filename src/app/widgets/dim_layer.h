@@ -5,12 +5,16 @@
 
 namespace quarvel {
 
-/// Covers the screen and swallows every touch, except while its alpha is 0.
+/// Covers the screen and swallows every touch while it is visible. Its alpha is only its look, so that it
+/// also covers the screen in the first frame of a fade from 0; hide it to let the touches through.
 class DimLayer : public Rectangle {
 public:
     static constexpr float standardAlpha = 0.75f;
 
     explicit DimLayer(Stage& stage, float alpha = standardAlpha);
+
+protected:
+    bool takesTouches() const override { return isVisible(); }
 };
 
 } // namespace quarvel

@@ -10,6 +10,7 @@ SlidingPopup::SlidingPopup(Stage& stage, DimLayer& dimLayer, float height, Durat
     setY(myHideY_);
     setVisible(false);
     dimLayer_.setAlpha(0);
+    dimLayer_.setVisible(false);
 }
 
 bool SlidingPopup::showHideGroup(Callback onComplete) {
@@ -17,11 +18,13 @@ bool SlidingPopup::showHideGroup(Callback onComplete) {
         return false;
     const bool willShow = isClosed();
     setVisible(true);
+    dimLayer_.setVisible(true);
     animate(dimLayer_).to({.alpha = willShow ? DimLayer::standardAlpha : 0}, slideTime_);
     slide_ = animate().to({.y = willShow ? 0 : myHideY_}, slideTime_, ease::inOutBack);
     slide_.call([this, willShow, onComplete = std::move(onComplete)] {
         slide_ = {};
         setVisible(willShow);
+        dimLayer_.setVisible(willShow);
         if (onComplete)
             onComplete();
     });

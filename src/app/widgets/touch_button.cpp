@@ -41,7 +41,7 @@ Text& TouchButton::addLabel(std::string_view text, const TextStyle& style, float
 
 void TouchButton::follow(const Touch& touch) {
     if (touch.phase == TouchPhase::began) {
-        if (isActive_ && !isOnLeavingScene() && (!options_.accepts || options_.accepts()))
+        if (isActive_ && isSceneAtRest() && (!options_.accepts || options_.accepts()))
             press();
         return;
     }
@@ -70,19 +70,23 @@ void TouchButton::release() {
         app_.audioModule.play(*options_.releaseSound);
     if (options_.onRelease)
         options_.onRelease();
-    Scene* owner = scene();
-    const Duration delay = owner ? owner->queueAction(options_.delay) : options_.delay;
-    if (delay > 0ms)
-        after(delay, [this] { act(); });
-    else
+    if (options_.delay > 0ms) {
+        if (Scene* owner = scene())
+            owner->awaitAction(*this);
+        after(options_.delay, [this] { act(); });
+    } else {
         act();
+    }
 }
 
 // The rest begins first, so that the action has the last word on whether the button is active. An
 // action that is dropped leaves no button waiting for it to make it active again.
 void TouchButton::act() {
     setLit(false);
-    const bool isDropped = isOnLeavingScene();
+    Scene* owner = scene();
+    if (owner)
+        owner->endAwaitedAction(*this);
+    const bool isDropped = owner && app_.scenes.isLeaving(*owner);
     if (options_.rest == 0ms || (isDropped && !options_.rest))
         isActive_ = true;
     else if (options_.rest)
@@ -101,9 +105,9 @@ Scene* TouchButton::scene() const {
     return nullptr;
 }
 
-bool TouchButton::isOnLeavingScene() const {
+bool TouchButton::isSceneAtRest() const {
     const Scene* owner = scene();
-    return owner && app_.scenes.isLeaving(*owner);
+    return !owner || (!owner->isAwaitingAction() && !app_.scenes.isLeaving(*owner));
 }
 
 void TouchButton::setLit(bool isLit) {

@@ -41,8 +41,9 @@ struct ButtonOptions {
 /// A picture with an optional label; further children are placed relative to its centre. It is placed by
 /// its centre, and does nothing until onPress() has told it what to do.
 ///
-/// The buttons of one scene act in the order of their releases, and none acts, nor takes a press, once
-/// the scene has begun to leave: of two buttons tapped in quick succession, only the first leads away.
+/// While the delayed action of a button is due, the other buttons of its scene take no press
+/// (Scene::awaitAction), and none acts, nor takes a press, once the scene has begun to leave: of two
+/// buttons tapped in quick succession, only the first counts.
 class TouchButton : public Group {
 public:
     TouchButton(Application& app, std::string_view file, Size size);
@@ -67,7 +68,8 @@ private:
     void setLit(bool isLit);
     /// The scene that the button lies on, if any.
     Scene* scene() const;
-    bool isOnLeavingScene() const;
+    /// Whether the scene, if any, neither awaits an action nor has begun to leave.
+    bool isSceneAtRest() const;
 
     Application& app_;
     Image* face_ = nullptr;
