@@ -87,7 +87,9 @@ describe('The site', () => {
 
     await visit.press(button.back);
     await visit.press(button.classic);
-    assert.equal(await visit.stored('preferences'), null);
+    // Every change of screen saves; hiding the page must save again.
+    assert.equal(Object.keys(await visit.stored('preferences')).length, 30);
+    await visit.frame.evaluate(() => localStorage.removeItem('quarvel.preferences'));
     await visit.setHidden(true);
     assert.equal(Object.keys(await visit.stored('preferences')).length, 30);
     await visit.wait(100);
