@@ -33,8 +33,8 @@ ParticleEmitter::ParticleEmitter(Stage& stage, const EmitterOptions& options, ru
 void ParticleEmitter::grow(Duration age) {
     change(age_, age);
     for (Particle& particle : particles_) {
-        if (!particle.origin && particle.birth <= age_)
-            particle.origin = toStage();
+        if (!particle.birthplace && particle.birth <= age_)
+            particle.birthplace = stageTransform();
     }
 }
 
@@ -43,13 +43,12 @@ void ParticleEmitter::draw(Painter& painter) const {
     for (const Particle& particle : particles_) {
         const auto seconds = static_cast<float>((age_ - particle.birth) / 1s);
         const auto spent = static_cast<float>((age_ - particle.birth) / options_.particleLife);
-        if (!particle.origin || spent < 0 || spent >= 1)
+        if (!particle.birthplace || spent < 0 || spent >= 1)
             continue;
-        const Vec2 position =
-            *particle.origin + particle.velocity * seconds + options_.gravity * (seconds * seconds / 2);
+        const Vec2 position = particle.velocity * seconds + options_.gravity * (seconds * seconds / 2);
         const float rotation = std::lerp(particle.startRotation, particle.endRotation, spent);
         const Size size = Size::square(std::lerp(particle.startSize, particle.endSize, spent));
-        painter.state.transform = Transform::from(position, rotation, {1, 1});
+        painter.state.transform = *particle.birthplace * Transform::from(position, rotation, {1, 1});
         painter.quad(texture_.get(), Rect::around({}, size), Painter::wholePicture,
                      mix(options_.startColor, options_.endColor, spent));
     }

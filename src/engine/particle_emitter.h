@@ -35,8 +35,9 @@ struct EmitterOptions {
 };
 
 /// Starts at once, and removes itself when its last particle has died. A particle is born where the emitter
-/// then lies on the stage and flies on in stage coordinates, wherever the emitter goes afterwards. It is
-/// still drawn as part of the emitter: the alpha of the emitter's groups reaches it, and it goes with them.
+/// then lies on the stage, and flies on in the emitter's whole transform of that moment, its scale and turn
+/// included, wherever the emitter goes afterwards. It is still drawn as part of the emitter: the alpha of
+/// the emitter's groups reaches it, and it goes with them.
 class ParticleEmitter : public DisplayObject {
 public:
     ParticleEmitter(Stage& stage, const EmitterOptions& options, rules::Random& random);
@@ -52,8 +53,8 @@ private:
         float endSize;
         float startRotation;
         float endRotation;
-        /// Where on the stage it was born; nothing before its birth.
-        std::optional<Vec2> origin;
+        /// The emitter's transform to the stage at its birth; nothing before its birth.
+        std::optional<Transform> birthplace;
     };
 
     void grow(Duration age);

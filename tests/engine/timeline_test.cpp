@@ -148,6 +148,53 @@ TEST_F(TimelineTest, BodiesDriftAndParticlesBurnOut) {
     EXPECT_GT(box.rotation(), 0);
 }
 
+TEST_F(TimelineTest, ParticlesFlyOnInTheScaleAndTurnThatTheirEmitterHadAtTheirBirth) {
+    box.setVisible(false);
+    auto& parent = root.add<Group>();
+    parent.setPosition({100, 100});
+    parent.setScale(2);
+    parent.setRotation(90);
+    rules::Random random(1);
+    auto& emitter = parent.add<ParticleEmitter>(EmitterOptions{.duration = 100ms,
+                                                               .particleCount = 2,
+                                                               .particleLife = 500ms,
+                                                               .speed = {50},
+                                                               .startSize = {10},
+                                                               .endSize = {10}},
+                                                random);
+    emitter.setPosition({20, 0});
+    // The centre of a particle's square, and its top edge.
+    const auto particle = [this](std::size_t index) {
+        const std::vector<Vertex> vertices = stage.frame().vertices;
+        EXPECT_GE(vertices.size(), 6 * (index + 1));
+        const Vertex* corners = &vertices.at(6 * index);
+        return std::pair{(corners[0].position + corners[4].position) / 2,
+                         corners[1].position - corners[0].position};
+    };
+    const auto expectNear = [](Vec2 actual, Vec2 expected) {
+        EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+        EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+    };
+
+    // Born at (100, 140), it flies down at 100 units a second, twice as large and turned a quarter.
+    wait(20ms);
+    const auto [center, edge] = particle(0);
+    expectNear(center, {100, 142});
+    expectNear(edge, {0, 20});
+
+    parent.setPosition({300, 300});
+    parent.setScale(1);
+    parent.setRotation(0);
+    wait(40ms);
+    const auto [laterCenter, laterEdge] = particle(0);
+    expectNear(laterCenter, {100, 146});
+    expectNear(laterEdge, {0, 20});
+    // The next, born at 50 ms, has the parent as it is now.
+    const auto [nextCenter, nextEdge] = particle(1);
+    expectNear(nextCenter, {320.5f, 300});
+    expectNear(nextEdge, {10, 0});
+}
+
 TEST(Easing, CurvesRunFromZeroToOneThroughTheirMidpoints) {
     const std::pair<Easing, float> curves[] = {
         {ease::inQuad, 0.25f},     {ease::outQuad, 0.75f},   {ease::outCubic, 0.875f},

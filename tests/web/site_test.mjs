@@ -187,6 +187,29 @@ describe('The site', () => {
     assert.equal(preferences.soundIndex, 0);
   });
 
+  test('loads again when brought back from the back-forward cache, and reads what was played meanwhile', async (t) => {
+    const visit = await Visit.begin(t, site);
+    let loads = 0;
+    visit.page.on('load', () => ++loads);
+    const dispatch = (type, persisted) => visit.page.evaluate(
+      ([type, persisted]) => dispatchEvent(new PageTransitionEvent(type, { persisted })), [type, persisted]);
+    await dispatch('pageshow', false);
+    await visit.press(button.help);
+    await visit.assertPicture('shown-again');
+    assert.equal(loads, 0);
+    await visit.press(button.back);
+
+    // As WebKit keeps a page: it is left whole, and its lock is released while another page plays.
+    await dispatch('pagehide', true);
+    const preferences = await visit.stored('preferences');
+    const progress = JSON.stringify({ ...preferences, score1: preferences.score1 + 100 });
+    await visit.page.evaluate((record) => localStorage.setItem('quarvel.preferences', record), progress);
+    await visit.load(visit.address, () => Promise.all([visit.page.waitForEvent('load'), dispatch('pageshow', true)]));
+    assert.equal(loads, 1);
+    await visit.setHidden(true);
+    assert.equal((await visit.stored('preferences')).score1, preferences.score1 + 100);
+  });
+
   const brokenStorages = {
     refused: () => Object.defineProperty(globalThis, 'localStorage', {
       get() { throw new DOMException('', 'SecurityError'); },

@@ -104,15 +104,15 @@ export class Visit {
     });
   }
 
-  /** Opens the page, or opens it again, and waits for the menu. */
-  async load(address = this.address) {
+  /** Opens the page, or opens it again, and waits for the menu. `open` may load it in another way. */
+  async load(address = this.address, open = () => this.page.goto(address)) {
     await this.driver?.send('suspend');
     await this.driver?.close();
     const { device: { viewport, deviceScaleFactor }, locale, portal } = this.#settings;
     const screen = { width: viewport.width * deviceScaleFactor, height: viewport.height * deviceScaleFactor };
     this.driver = new Driver(driverProgram, { screen, locale, portal, date, data: this.#data });
 
-    await this.page.goto(address);
+    await open();
     this.frame = this.page.frames().at(-1);
     await this.frame.waitForSelector('#cover', { state: 'hidden' });
     await this.wait(loadingTime);

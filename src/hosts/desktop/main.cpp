@@ -56,9 +56,17 @@ std::optional<rules::Error> play(const Options& options) {
     return std::nullopt;
 }
 
+/// Started from the desktop, the game has no console to say why it cannot start on.
+void showFailure(const std::string& sentence) {
+    // Nothing is left to save, and the box must not outlast a Ctrl-C.
+    releaseQuitSignals();
+    Window::showMessage(sentence);
+}
+
 } // namespace
 } // namespace quarvel
 
 int main(int argumentCount, char** arguments) {
-    return quarvel::runProgram(quarvel::Program::game, argumentCount, arguments, quarvel::play);
+    return quarvel::runProgram(quarvel::Program::game, argumentCount, arguments, quarvel::play,
+                               quarvel::showFailure);
 }

@@ -32,6 +32,11 @@ void holdQuitSignals() {
     std::signal(SIGPIPE, SIG_IGN);
 }
 
+void releaseQuitSignals() {
+    const sigset_t signals = quitSignals();
+    pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
+}
+
 QuitSignalListener::QuitSignalListener() : waiter_(awaitSignal) {}
 
 QuitSignalListener::~QuitSignalListener() {

@@ -84,6 +84,15 @@ rules::Result<std::unique_ptr<Window>> Window::open(std::optional<PixelSize> siz
     return result;
 }
 
+void Window::showMessage(const std::string& sentence) {
+    chooseBehaviour();
+    // Else SDL would run the desktop's dialog programs, which say on the console that there is no display.
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quarvel", sentence.c_str(), nullptr);
+    SDL_Quit();
+}
+
 Window::~Window() {
     if (context_)
         SDL_GL_DeleteContext(context_);

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 struct SDL_Window;
 
@@ -18,6 +19,9 @@ public:
     /// Without a `size` it is a portrait window that fits the screen, or with `fillsScreen` as large as the
     /// screen. The window is hidden until show().
     static rules::Result<std::unique_ptr<Window>> open(std::optional<PixelSize> size, bool fillsScreen);
+    /// Shows `sentence` in a box of its own, with no window needed, until the player closes it. Where no
+    /// display answers, it shows nothing.
+    static void showMessage(const std::string& sentence);
 
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

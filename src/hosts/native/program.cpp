@@ -4,7 +4,8 @@
 
 namespace quarvel {
 
-int runProgram(Program program, int argumentCount, char** arguments, const ProgramBody& body) {
+int runProgram(Program program, int argumentCount, char** arguments, const ProgramBody& body,
+               const FailureNotice& notice) {
     constexpr int failure = 1;
     constexpr int badUsage = 2;
     const auto fail = [&](const rules::Error& error, int status) {
@@ -20,7 +21,12 @@ int runProgram(Program program, int argumentCount, char** arguments, const Progr
         return 0;
     }
     const auto error = body(std::get<Options>(parsed));
-    return error ? fail(*error, failure) : 0;
+    if (!error)
+        return 0;
+    const int status = fail(*error, failure);
+    if (notice)
+        notice(error->message);
+    return status;
 }
 
 void printToConsole(std::string_view line) {

@@ -66,8 +66,9 @@ function followPage(loop, context) {
   };
   document.addEventListener('visibilitychange', update);
   for (const type of ['pagehide', 'pageshow']) {
-    addEventListener(type, () => {
-      hasLeft = type === 'pagehide';
+    addEventListener(type, (event) => {
+      // One brought back from the cache stays suspended while it loads again, so that it saves nothing.
+      hasLeft = type === 'pagehide' || event.persisted;
       update();
     });
   }
@@ -84,4 +85,8 @@ function followPage(loop, context) {
   return update;
 }
 
+// A browser may keep a page that was left and show it again on back. It may have lost its turn then, as WebKit
+// releases its locks, and another page may have played meanwhile: it loads again, to take its turn (or show the
+// notice) and read the records anew.
+addEventListener('pageshow', (event) => event.persisted && location.reload());
 play().catch(showFailure);
