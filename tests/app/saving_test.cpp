@@ -1,4 +1,7 @@
 #include "app/frame_game.h"
+#include "board/game_scene.h"
+
+#include <nlohmann/json.hpp>
 
 #include <csignal>
 #include <filesystem>
@@ -165,6 +168,69 @@ TEST(DamagedSaves, OneThatCannotEvenBeReadIsMovedAside) {
     EXPECT_TRUE(std::filesystem::is_directory(record.string() + ".bad"));
     game.start();
     EXPECT_EQ(game.readFile("board1.json"), R"({"strLevel":"55"})");
+}
+
+/// A record of `base` with one value replaced, or left out when it is "missing".
+std::string withValue(const char* base, const std::string& key, const std::string& value) {
+    nlohmann::json record = nlohmann::json::parse(base);
+    if (value == "missing")
+        record.erase(key);
+    else
+        record[key] = nlohmann::json::parse(value);
+    return record.dump();
+}
+
+const RunningLevel& runningLevel(const TestGame& game) {
+    return game.sceneAs<GameScene>().play().state.level;
+}
+
+TEST(DamagedSaves, CostOnlyWhatTheyTouch) {
+    struct Case {
+        std::string damage;
+        GameSetup setup;
+        std::function<void(TestGame&)> check;
+    };
+    std::vector<Case> cases;
+    const auto noneKept = [](const TestGame& game) {
+        EXPECT_THAT(game.console(), Not(Contains(HasSubstr(".bad"))));
+    };
+    const char* const player = R"({"primeraVez": 0})";
+
+    const char* const dynamicBoard =
+        R"({"strLevel": "5b5?12?33c|47", "adds": 4, "hints": 2, "diamondGoal": 2, "realDiamondGoal": 2})";
+    for (const std::string key : {"adds", "hints", "diamondGoal", "realDiamondGoal"}) {
+        for (const std::string value : {R"("3")", "null", "2.5", "1e300"}) {
+            const auto check = [=](TestGame& game) {
+                noneKept(game);
+                EXPECT_EQ(runningLevel(game).board().levelCode(), "5b5?12?33c|47");
+                EXPECT_EQ(game.app().sceneVariables.adds, key == "adds" ? 5 : 4);
+                EXPECT_EQ(game.app().sceneVariables.hints, key == "hints" ? 3 : 2);
+            };
+            cases.push_back(
+                {"board2.json, " + key + ": " + value,
+                 {.scene = "game",
+                  .mode = Mode::dynamic,
+                  .files = {{"app.json", player}, {"board2.json", withValue(dynamicBoard, key, value)}}},
+                 check});
+        }
+    }
+    const char* const dailyBoard = R"({"strLevel": "1a9", "adds": 5, "hints": 3, "dateToPlay": "5320265"})";
+    for (const std::string value : {"5320265", "[5320265]", "null"}) {
+        const auto check = [=](TestGame& game) {
+            noneKept(game);
+            EXPECT_EQ(game.readFile("board3.json"), "{}");
+        };
+        cases.push_back(
+            {"board3.json, dateToPlay: " + value,
+             {.files = {{"app.json", player}, {"board3.json", withValue(dailyBoard, "dateToPlay", value)}}},
+             check});
+    }
+
+    for (Case& damaged : cases) {
+        SCOPED_TRACE(damaged.damage);
+        TestGame game(std::move(damaged.setup));
+        damaged.check(game);
+    }
 }
 
 TEST(CopyFile, SaysWhatCameOfItAndSparesATargetUnlessToldOtherwise) {
