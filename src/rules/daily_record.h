@@ -4,6 +4,7 @@
 #include "rules/date.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -42,14 +43,15 @@ struct DailyWin {
 
 class DailyRecord {
 public:
-    /// Ignores whatever has the wrong shape and keeps the rest.
+    /// Ignores whatever has the wrong shape and keeps the rest. A month whose list of days is damaged keeps
+    /// its gems, and counts as played, as does every month of a year that is damaged as a whole.
     static DailyRecord fromJson(std::string_view json);
     /// Whether the text has the shape of a record: years that hold nothing but lists.
     static bool isWellFormed(std::string_view json);
     std::string toJson() const;
 
     bool empty() const { return months_.empty(); }
-    /// Empty lists for a month without a win.
+    /// Empty lists for a month without a win, and no days for a month whose list of days was damaged.
     const DailyMonth& month(int year, int month) const;
     bool isSolved(const Date& date) const;
     /// Whether the calendar can go back from a month: it looks as far as January three years before.
@@ -70,7 +72,13 @@ public:
 private:
     using YearMonth = std::pair<int, int>;
 
-    std::map<YearMonth, DailyMonth> months_; ///< only months with a solved day
+    bool hasMonthsIn(int year) const;
+
+    /// Only months that have been played: a month's days may be missing when their list was damaged.
+    std::map<YearMonth, DailyMonth> months_;
+    /// Years whose record was damaged, so that it is not known which of their months have been played. None
+    /// of them has a month in `months_`.
+    std::set<int> lostYears_;
 };
 
 } // namespace quarvel::rules

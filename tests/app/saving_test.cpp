@@ -226,6 +226,35 @@ TEST(DamagedSaves, CostOnlyWhatTheyTouch) {
              check});
     }
 
+    // Three wins this month: gem 5 awarded, the series moved on to 6, and 6 awarded.
+    const auto keepsGems = [](std::vector<int> gems) {
+        return [=](TestGame& game) {
+            const auto check = [&] {
+                EXPECT_EQ(game.app().myModule.progress.gemIndex, 6);
+                EXPECT_EQ(game.app().myModule.daily.dailyJson.month(2027, 3).gems, gems);
+            };
+            check();
+            game.restart();
+            check();
+        };
+    };
+    const std::string lastYear = R"({"y2026": {"m12": [4], "g12": [1]}, "y2027": )";
+    const char* const playerOnGem6 = R"({"primeraVez": 0, "gemIndex": 6})";
+    for (const std::string days : {R"("1,2,3")", "3", "null", R"({"1": 1})"}) {
+        cases.push_back(
+            {"dailyJson.json, m3: " + days,
+             {.date = "2027-03-05T12:00:00",
+              .files = {{"app.json", playerOnGem6},
+                        {"dailyJson.json", lastYear + R"({"m3": )" + days + R"(, "g3": [5, 6]}})"}}},
+             keepsGems({5, 6})});
+    }
+    for (const std::string year : {"[]", R"("2027")", "null"}) {
+        cases.push_back({"dailyJson.json, y2027: " + year,
+                         {.date = "2027-03-05T12:00:00",
+                          .files = {{"app.json", playerOnGem6}, {"dailyJson.json", lastYear + year + "}"}}},
+                         keepsGems({})});
+    }
+
     for (Case& damaged : cases) {
         SCOPED_TRACE(damaged.damage);
         TestGame game(std::move(damaged.setup));

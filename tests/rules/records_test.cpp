@@ -159,7 +159,8 @@ TEST(DailyRecord, BadEntriesAreIgnoredAndTheRestIsKept) {
     const DailyRecord record = DailyRecord::fromJson(R"({
         "y2026": {"m1": 4, "m2": [3, 40, 30, "x", 3, null, 1], "g2": [99, 7, 0], "m13": [1], "m4": [9], "g4": 2},
         "y2025": [1], "year": {"m1": [1]}, "": 1, "y99999999999": {"m1": [1]}})");
-    EXPECT_EQ(record.toJson(), R"({"y2026":{"g2":[7],"m2":[3,1],"m4":[9]}})");
+    // A damaged list of days, or a damaged year, is known to have been played.
+    EXPECT_EQ(record.toJson(), R"({"y2025":{},"y2026":{"g2":[7],"m1":[],"m2":[3,1],"m4":[9]}})");
     for (const char* none : {"", "[]", "7", "{"})
         EXPECT_EQ(DailyRecord::fromJson(none).toJson(), "{}");
 }
