@@ -255,6 +255,24 @@ TEST(DamagedSaves, CostOnlyWhatTheyTouch) {
                          keepsGems({})});
     }
 
+    const char* const highScores = R"({"todayDate": "64|2026", "todayBestScore": 300, "weekDate": "1|3|2026",
+        "weekBestScore": 400, "monthDate": "3|2026", "monthBestScore": 500, "yearDate": 2026,
+        "yearBestScore": 600, "bestEverScore": 900})";
+    for (const std::string value : {"missing", "5", "null", "[]"}) {
+        const auto check = [=](TestGame& game) {
+            noneKept(game);
+            const rules::HighScores stored = game.app().myModule.highScores.stored(Mode::classic);
+            EXPECT_EQ((std::array{stored.todayBestScore, stored.weekBestScore, stored.monthBestScore,
+                                  stored.yearBestScore, stored.bestEverScore}),
+                      (std::array{0, 400, 500, 600, 900}));
+        };
+        cases.push_back({"highScore1.json, todayDate: " + value,
+                         {.scene = "game",
+                          .files = {{"app.json", player},
+                                    {"highScore1.json", withValue(highScores, "todayDate", value)}}},
+                         check});
+    }
+
     for (Case& damaged : cases) {
         SCOPED_TRACE(damaged.damage);
         TestGame game(std::move(damaged.setup));

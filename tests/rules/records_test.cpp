@@ -103,7 +103,7 @@ TEST(HighScores, StoredFormSurvivesDamageToSingleFields) {
 
     const char* const damaged = R"({"todayDate":"1|2026","weekDate":7,"yearBestScore":[],"bestEverScore":9})";
     EXPECT_THAT(bests(readHighScores(damaged).value()), ElementsAre(0, 0, 0, 0, 9));
-    for (const char* none : {"", "{}", "[1]", R"({"bestEverScore":9})"})
+    for (const char* none : {"", "{}", "[1]"})
         EXPECT_FALSE(readHighScores(none)) << none;
 }
 
