@@ -180,8 +180,10 @@ std::string withValue(const char* base, const std::string& key, const std::strin
     return record.dump();
 }
 
-const RunningLevel& runningLevel(const TestGame& game) {
-    return game.sceneAs<GameScene>().play().state.level;
+/// The level string of the board being played.
+std::string runningBoard(const TestGame& game) {
+    const auto* scene = dynamic_cast<const GameScene*>(game.app().scenes.current());
+    return scene ? scene->play().state.level.board().levelCode() : "no play scene";
 }
 
 TEST(DamagedSaves, CostOnlyWhatTheyTouch) {
@@ -202,7 +204,7 @@ TEST(DamagedSaves, CostOnlyWhatTheyTouch) {
         for (const std::string value : {R"("3")", "null", "2.5", "1e300"}) {
             const auto check = [=](TestGame& game) {
                 noneKept(game);
-                EXPECT_EQ(runningLevel(game).board().levelCode(), "5b5?12?33c|47");
+                EXPECT_EQ(runningBoard(game), "5b5?12?33c|47");
                 EXPECT_EQ(game.app().sceneVariables.adds, key == "adds" ? 5 : 4);
                 EXPECT_EQ(game.app().sceneVariables.hints, key == "hints" ? 3 : 2);
             };
@@ -271,6 +273,19 @@ TEST(DamagedSaves, CostOnlyWhatTheyTouch) {
                           .files = {{"app.json", player},
                                     {"highScore1.json", withValue(highScores, "todayDate", value)}}},
                          check});
+    }
+
+    const char* const classicBoard = R"({"strLevel": "55123", "adds": 5, "hints": 3})";
+    for (const std::string mark : {"missing", R"("1")", "null", "[]"}) {
+        const auto check = [=](TestGame& game) {
+            game.press(text("Classic"));
+            EXPECT_EQ(runningBoard(game), "55123");
+        };
+        cases.push_back(
+            {"app.json of a player on level 40, primeraVez: " + mark,
+             {.files = {{"app.json", withValue(R"({"lastLevel1": 40, "primeraVez": 0})", "primeraVez", mark)},
+                        {"board1.json", classicBoard}}},
+             check});
     }
 
     for (Case& damaged : cases) {

@@ -119,6 +119,16 @@ struct Writer {
     Json& stored;
 };
 
+/// Whether any mode has come past its first level or scored.
+bool showsProgress(const Progress& progress) {
+    for (int slot = 1; slot <= rules::modeSlots; ++slot) {
+        if (progress.lastLevel.slot(slot) > 1 || progress.score.slot(slot) > 0 ||
+            progress.bestScore.slot(slot) > 0 || progress.levelScore.slot(slot) > 0)
+            return true;
+    }
+    return false;
+}
+
 Language startingLanguage(const BuildInfo& build, std::string_view languageCode) {
     const Language language = languageFromCode(languageCode).value_or(Language::english);
     const bool isFollowed = build.isWeb() ? hasBitmapGlyphs(language) : !build.isSimulator;
@@ -141,7 +151,12 @@ std::optional<AppPreferences> readPreferences(std::string_view json, const AppPr
     if (!stored.is_object())
         return std::nullopt;
     AppPreferences record = defaults;
-    forEachPreference(record, PreferenceKeys::device, Reader(stored));
+    const Reader read(stored);
+    forEachPreference(record, PreferenceKeys::device, read);
+    // A player with progress has played a first game, whatever has become of the mark that says so.
+    bool primeraVez = defaults.variables.primeraVez && !showsProgress(record.progress);
+    read("primeraVez", primeraVez);
+    record.variables.primeraVez = primeraVez;
     record.variables.secretCodeStr = rules::CodeStats::parse(record.variables.secretCodeStr).text();
     return record;
 }
