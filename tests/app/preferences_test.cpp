@@ -52,7 +52,7 @@ TEST(Preferences, ADamagedValueTakesItsDefaultAndCostsNoOther) {
         {"soundIndex", 2, 1},
         {"primeraVez", nullptr, 0}, // the record shows progress
         {"lastLevel1", 0, 1},
-        {"lastLevel2", 258, 1},
+        {"lastLevel2", 0, 1},
         {"score1", 1e300, 0},
         {"score2", 2.5, 0},
         {"bombs", -1, 2},

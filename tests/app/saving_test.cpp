@@ -288,6 +288,17 @@ TEST(DamagedSaves, CostOnlyWhatTheyTouch) {
              check});
     }
 
+    for (const std::string level : {"258", "1000", "1e300"}) {
+        const auto check = [](TestGame& game) {
+            EXPECT_EQ(game.app().myModule.progress.lastLevel[Mode::dynamic], 257);
+            game.press(text("Dynamic"));
+            EXPECT_TRUE(game.alert() && game.alert()->title == "Update required!");
+        };
+        cases.push_back({"app.json, lastLevel2: " + level,
+                         {.files = {{"app.json", withValue(player, "lastLevel2", level)}}},
+                         check});
+    }
+
     for (Case& damaged : cases) {
         SCOPED_TRACE(damaged.damage);
         TestGame game(std::move(damaged.setup));

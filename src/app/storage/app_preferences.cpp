@@ -20,6 +20,8 @@ struct Range {
     std::int64_t lowest = 0;
     /// Far beyond any play, with room left to add to it.
     std::int64_t highest = 1'000'000'000;
+    /// Whether a number above `highest` counts as `highest`, rather than as damage.
+    bool isCapped = false;
 };
 
 /// The one list of the keys: calls `visit(key, value)`, with the range after it for an int.
@@ -50,7 +52,8 @@ void forEachPreference(Record& record, PreferenceKeys keys, Visitor visit) {
         const std::string suffix = std::to_string(slot);
         const bool hasEnd = slot == rules::modeNumber(rules::Mode::dynamic);
         visit("lastLevel" + suffix, progress.lastLevel.slot(slot),
-              hasEnd ? Range{1, lastDynamicLevel} : Range{.lowest = 1});
+              hasEnd ? Range{.lowest = 1, .highest = lastDynamicLevel, .isCapped = true}
+                     : Range{.lowest = 1});
         visit("score" + suffix, progress.score.slot(slot), Range{});
         visit("bestScore" + suffix, progress.bestScore.slot(slot), Range{});
         visit("levelScore" + suffix, progress.levelScore.slot(slot), Range{});
@@ -86,9 +89,10 @@ private:
         if (found == stored_.end() || !found->is_number())
             return std::nullopt;
         const double value = found->get<double>();
-        if (value != std::floor(value) || value < static_cast<double>(range.lowest) ||
-            value > static_cast<double>(range.highest))
+        if (value != std::floor(value) || value < static_cast<double>(range.lowest))
             return std::nullopt;
+        if (value > static_cast<double>(range.highest))
+            return range.isCapped ? std::optional(range.highest) : std::nullopt;
         return static_cast<std::int64_t>(value);
     }
 
