@@ -11,7 +11,9 @@
 namespace quarvel::test {
 namespace {
 
+namespace fs = std::filesystem;
 using rules::Mode;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -156,20 +158,6 @@ TEST(DamagedSaves, JsonOfTheWrongShapeIsKeptTooButAnEmptyTableIsNoDamage) {
     }
 }
 
-TEST(DamagedSaves, OneThatCannotEvenBeReadIsMovedAside) {
-    FrameGame game;
-    game.writeFile("board1.json", R"({"strLevel":"55"})");
-    const std::filesystem::path record =
-        game.driver().files().pathFor(Folder::applicationSupport, "app.json");
-    std::filesystem::remove(record);
-    std::filesystem::create_directory(record);
-
-    game.start();
-    EXPECT_TRUE(std::filesystem::is_directory(record.string() + ".bad"));
-    game.start();
-    EXPECT_EQ(game.readFile("board1.json"), R"({"strLevel":"55"})");
-}
-
 /// A record of `base` with one value replaced, or left out when it is "missing".
 std::string withValue(const char* base, const std::string& key, const std::string& value) {
     nlohmann::json record = nlohmann::json::parse(base);
@@ -186,6 +174,8 @@ std::string runningBoard(const TestGame& game) {
     return scene ? scene->play().state.level.board().levelCode() : "no play scene";
 }
 
+// Each case starts the game on a player's saves, one value of them damaged, one of them unreadable, or the
+// clock set back.
 TEST(DamagedSaves, CostOnlyWhatTheyTouch) {
     struct Case {
         std::string damage;
@@ -297,6 +287,52 @@ TEST(DamagedSaves, CostOnlyWhatTheyTouch) {
         cases.push_back({"app.json, lastLevel2: " + level,
                          {.files = {{"app.json", withValue(player, "lastLevel2", level)}}},
                          check});
+    }
+
+    // A folder in its place cannot be read, nor can a link to a disk that is not there: not even by root.
+    const std::map<std::string, std::string> saves = {
+        {"app.json", R"({"primeraVez": 0, "lastLevel1": 40, "gemIndex": 6})"},
+        {"board1.json", classicBoard},
+        {"highScore1.json", highScores},
+        {"dailyJson.json", R"({"y2026": {"m3": [1, 2, 3], "g3": [5, 6]}})"}};
+    for (const auto& save : saves) {
+        for (const bool isFolder : {false, true}) {
+            const auto check = [name = save.first, contents = save.second, isFolder](TestGame& game) {
+                const fs::path path = game.driver().files().pathFor(Folder::applicationSupport, name);
+                const fs::path elsewhere = path.string() + ".elsewhere";
+                fs::remove(path);
+                if (isFolder)
+                    fs::create_directory(path);
+                else
+                    fs::create_symlink(elsewhere, path);
+                game.start();
+                game.exit();
+                EXPECT_TRUE(isFolder ? fs::is_directory(path)
+                                     : fs::is_symlink(fs::symlink_status(path)) &&
+                                           fs::read_symlink(path) == elsewhere);
+                EXPECT_FALSE(fs::exists(path.string() + ".bad"));
+                EXPECT_THAT(game.console(),
+                            Contains(AllOf(HasSubstr("cannot read " + name), HasSubstr(path))));
+                game.setup.scene = "";
+                game.start();
+                game.press(text("Classic"));
+                EXPECT_EQ(game.scene(), "game") << "the end of the tutorial would empty board1.json";
+
+                if (isFolder)
+                    fs::remove(path);
+                game.writeFile(isFolder ? name : elsewhere.filename().string(), contents);
+                game.setup.scene = "game";
+                game.start();
+                EXPECT_EQ(game.app().myModule.progress.lastLevel[Mode::classic], 40);
+                EXPECT_EQ(runningBoard(game), "55123");
+                EXPECT_EQ(game.app().myModule.highScores.stored(Mode::classic).bestEverScore, 900);
+                EXPECT_EQ(game.app().myModule.daily.dailyJson.month(2026, 3).gems, (std::vector{5, 6}));
+            };
+            cases.push_back(
+                {(isFolder ? "a folder in place of " : "a link to nowhere in place of ") + save.first,
+                 {.scene = "game", .files = saves},
+                 check});
+        }
     }
 
     for (Case& damaged : cases) {
