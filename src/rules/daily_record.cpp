@@ -143,13 +143,15 @@ void DailyRecord::markSolved(const Date& date) {
 }
 
 int DailyRecord::gemAfterMonthChange(const Date& today, int gemIndex, bool hasBoardOfToday) const {
-    if (empty() || months_.contains({today.year, today.month}) || lostYears_.contains(today.year) ||
-        hasBoardOfToday)
+    if (empty() || hasBoardOfToday)
+        return gemIndex;
+    // A calendar that is behind, however far, sees months played ahead of it and no month change.
+    const auto& [lastMonth, lastPlayed] = *months_.rbegin();
+    const bool isAfterAll = lastMonth < YearMonth{today.year, today.month} &&
+                            (lostYears_.empty() || *lostYears_.rbegin() < today.year);
+    if (!isAfterAll)
         return gemIndex;
 
-    // Every month played lies ahead only when the calendar has been set back.
-    const auto later = months_.lower_bound({today.year, today.month});
-    const DailyMonth& lastPlayed = std::prev(later == months_.begin() ? months_.end() : later)->second;
     const bool isBlockUsed =
         gemSlot(gemIndex) > 1 ||
         (!lastPlayed.gems.empty() && gemBlock(lastPlayed.gems.back()) == gemBlock(gemIndex));

@@ -64,7 +64,8 @@ public:
     void markSolved(const Date& date);
 
     /// The current gem for a start on `today`: until a new month's first win, the first gem of the block
-    /// after that of the last month played. A daily board saved today keeps the gem it was begun for.
+    /// after that of the last month played. A daily board saved today keeps the gem it was begun for, and a
+    /// start in or before the last month played keeps the current one.
     int gemAfterMonthChange(const Date& today, int gemIndex, bool hasBoardOfToday) const;
 
     bool operator==(const DailyRecord&) const = default;

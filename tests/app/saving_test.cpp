@@ -335,6 +335,19 @@ TEST(DamagedSaves, CostOnlyWhatTheyTouch) {
         }
     }
 
+    const char* const winsOfMarch2027 = R"({"y2027":{"g3":[5,6],"m3":[1,2,3]}})";
+    cases.push_back({"a clock a year behind",
+                     {.date = "2026-03-05T12:00:00",
+                      .files = {{"app.json", playerOnGem6}, {"dailyJson.json", winsOfMarch2027}}},
+                     [=](TestGame& game) {
+                         EXPECT_EQ(game.app().myModule.progress.gemIndex, 6);
+                         game.exit();
+                         EXPECT_EQ(game.readFile("dailyJson.json"), winsOfMarch2027);
+                         game.setDate("2027-03-06T12:00:00");
+                         game.start();
+                         EXPECT_EQ(game.app().myModule.progress.gemIndex, 6);
+                     }});
+
     for (Case& damaged : cases) {
         SCOPED_TRACE(damaged.damage);
         TestGame game(std::move(damaged.setup));

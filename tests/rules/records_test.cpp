@@ -146,7 +146,7 @@ TEST(DailyRecord, TheSeriesMovesOnOncePerMonthChange) {
         EXPECT_EQ(record.gemAfterMonthChange({2027, 3, 2}, next, false), next) << "months without a win";
         EXPECT_EQ(record.gemAfterMonthChange({2026, 12, 1}, current, true), current) << "a board is running";
         EXPECT_EQ(record.gemAfterMonthChange({2026, 11, 30}, current, false), current) << "the same month";
-        EXPECT_EQ(record.gemAfterMonthChange({2025, 1, 1}, current, false), next) << "a calendar set back";
+        EXPECT_EQ(record.gemAfterMonthChange({2025, 1, 1}, current, false), current) << "a calendar set back";
     }
     EXPECT_EQ(DailyRecord{}.gemAfterMonthChange({2026, 12, 1}, 2, false), 2);
 
