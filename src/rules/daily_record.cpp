@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace quarvel::rules {
 namespace {
@@ -38,10 +39,14 @@ std::vector<int> readNumbers(const Json& list, int highest) {
     return numbers;
 }
 
-DailyMonth readMonth(const Json& year, const Date& first) {
+/// Nothing for a month that has not been played. One whose list of days is damaged has been.
+std::optional<DailyMonth> readMonth(const Json& year, const Date& first) {
+    const std::string daysKey = keyOf('m', first.month);
+    if (!year.contains(daysKey))
+        return std::nullopt;
     DailyMonth month{.gems = readNumbers(field(year, keyOf('g', first.month).c_str()), gemCount)};
     month.gems.resize(std::min<std::size_t>(month.gems.size(), gemsPerMonth));
-    for (const int day : readNumbers(field(year, keyOf('m', first.month).c_str()), first.daysInMonth())) {
+    for (const int day : readNumbers(field(year, daysKey.c_str()), first.daysInMonth())) {
         if (!contains(month.days, day))
             month.days.push_back(day);
     }
@@ -58,9 +63,16 @@ DailyRecord DailyRecord::fromJson(std::string_view json) {
     for (auto entry = years.begin(); entry != years.end(); ++entry) {
         const std::string& key = entry.key();
         const int year = key.starts_with('y') ? parseInt(key.substr(1)).value_or(0) : 0;
+        if (!entry->is_object() || entry->empty()) {
+            if (Date{.year = year}.isValid() && !record.hasMonthsIn(year))
+                record.lostYears_.insert(year);
+            continue;
+        }
         for (Date first{.year = year}; first.isValid(); ++first.month) {
-            if (DailyMonth month = readMonth(entry.value(), first); !month.days.empty())
-                record.months_[{year, first.month}] = std::move(month);
+            if (std::optional<DailyMonth> month = readMonth(entry.value(), first)) {
+                record.months_[{year, first.month}] = *std::move(month);
+                record.lostYears_.erase(year);
+            }
         }
     }
     return record;
@@ -85,6 +97,8 @@ std::string DailyRecord::toJson() const {
         if (!month.gems.empty())
             year[keyOf('g', when.second)] = month.gems;
     }
+    for (const int year : lostYears_)
+        years[keyOf('y', year)] = Json::object();
     return years.dump();
 }
 
@@ -98,8 +112,14 @@ bool DailyRecord::isSolved(const Date& date) const {
     return contains(month(date.year, date.month).days, date.day);
 }
 
+bool DailyRecord::hasMonthsIn(int year) const {
+    return months_.lower_bound({year, 1}) != months_.lower_bound({year + 1, 1});
+}
+
 bool DailyRecord::hasWinsBefore(int year, int month) const {
-    return months_.lower_bound({year - yearsOfBrowsing, 1}) != months_.lower_bound({year, month});
+    // A month whose list of days was damaged has no win to show.
+    return std::any_of(months_.lower_bound({year - yearsOfBrowsing, 1}), months_.lower_bound({year, month}),
+                       [](const auto& played) { return !played.second.days.empty(); });
 }
 
 DailyWin DailyRecord::addWin(const Date& date, int gemIndex) {
@@ -119,15 +139,19 @@ DailyWin DailyRecord::addWin(const Date& date, int gemIndex) {
 void DailyRecord::markSolved(const Date& date) {
     if (!isSolved(date))
         months_[{date.year, date.month}].days.push_back(date.day);
+    lostYears_.erase(date.year);
 }
 
 int DailyRecord::gemAfterMonthChange(const Date& today, int gemIndex, bool hasBoardOfToday) const {
-    if (empty() || months_.contains({today.year, today.month}) || hasBoardOfToday)
+    if (empty() || hasBoardOfToday)
+        return gemIndex;
+    // A calendar that is behind, however far, sees months played ahead of it and no month change.
+    const auto& [lastMonth, lastPlayed] = *months_.rbegin();
+    const bool isAfterAll = lastMonth < YearMonth{today.year, today.month} &&
+                            (lostYears_.empty() || *lostYears_.rbegin() < today.year);
+    if (!isAfterAll)
         return gemIndex;
 
-    // Every month played lies ahead only when the calendar has been set back.
-    const auto later = months_.lower_bound({today.year, today.month});
-    const DailyMonth& lastPlayed = std::prev(later == months_.begin() ? months_.end() : later)->second;
     const bool isBlockUsed =
         gemSlot(gemIndex) > 1 ||
         (!lastPlayed.gems.empty() && gemBlock(lastPlayed.gems.back()) == gemBlock(gemIndex));

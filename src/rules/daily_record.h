@@ -4,6 +4,7 @@
 #include "rules/date.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -42,14 +43,15 @@ struct DailyWin {
 
 class DailyRecord {
 public:
-    /// Ignores whatever has the wrong shape and keeps the rest.
+    /// Ignores whatever has the wrong shape and keeps the rest. A month whose list of days is damaged keeps
+    /// its gems, and counts as played, as does every month of a year that is damaged as a whole.
     static DailyRecord fromJson(std::string_view json);
     /// Whether the text has the shape of a record: years that hold nothing but lists.
     static bool isWellFormed(std::string_view json);
     std::string toJson() const;
 
     bool empty() const { return months_.empty(); }
-    /// Empty lists for a month without a win.
+    /// Empty lists for a month without a win, and no days for a month whose list of days was damaged.
     const DailyMonth& month(int year, int month) const;
     bool isSolved(const Date& date) const;
     /// Whether the calendar can go back from a month: it looks as far as January three years before.
@@ -62,7 +64,8 @@ public:
     void markSolved(const Date& date);
 
     /// The current gem for a start on `today`: until a new month's first win, the first gem of the block
-    /// after that of the last month played. A daily board saved today keeps the gem it was begun for.
+    /// after that of the last month played. A daily board saved today keeps the gem it was begun for, and a
+    /// start in or before the last month played keeps the current one.
     int gemAfterMonthChange(const Date& today, int gemIndex, bool hasBoardOfToday) const;
 
     bool operator==(const DailyRecord&) const = default;
@@ -70,7 +73,13 @@ public:
 private:
     using YearMonth = std::pair<int, int>;
 
-    std::map<YearMonth, DailyMonth> months_; ///< only months with a solved day
+    bool hasMonthsIn(int year) const;
+
+    /// Only months that have been played: a month's days may be missing when their list was damaged.
+    std::map<YearMonth, DailyMonth> months_;
+    /// Years whose record was damaged, so that it is not known which of their months have been played. None
+    /// of them has a month in `months_`.
+    std::set<int> lostYears_;
 };
 
 } // namespace quarvel::rules

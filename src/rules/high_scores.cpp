@@ -54,10 +54,12 @@ std::optional<HighScores> readHighScores(std::string_view json) {
     const auto text = [&](const char* key) { return asText(field(record, key)).value_or(""); };
     const auto number = [&](const char* key) { return std::max(asInt(field(record, key)).value_or(0), 0); };
 
-    if (!field(record, "todayDate").is_string())
+    if (!record.is_object() || record.empty())
         return std::nullopt;
+    // A best without its day belongs to no day, and counts as that of a day gone by.
+    const bool hasDay = field(record, "todayDate").is_string();
     return HighScores{.todayDate = text("todayDate"),
-                      .todayBestScore = number("todayBestScore"),
+                      .todayBestScore = hasDay ? number("todayBestScore") : 0,
                       .weekDate = text("weekDate"),
                       .weekBestScore = number("weekBestScore"),
                       .monthDate = text("monthDate"),

@@ -33,7 +33,8 @@ struct HighScores {
     bool operator==(const HighScores&) const = default;
 };
 
-/// Nothing when the text holds no record. Any field but `todayDate` may be damaged without costing the rest.
+/// Nothing when the text holds no record. A damaged field costs only itself, and a damaged `todayDate` the
+/// day's best as well.
 std::optional<HighScores> readHighScores(std::string_view json);
 std::string writeHighScores(const HighScores& scores);
 

@@ -40,24 +40,26 @@ std::optional<RecordForm> formOf(const Json& record) {
     return std::nullopt;
 }
 
-std::optional<Error> readCommonFields(const Json& record, SavedBoard& saved) {
-    for (const NumberField& number : numberFields) {
-        saved.*number.member = asInt(field(record, number.key));
-        if (record.contains(number.key) && !(saved.*number.member))
-            return Error{fmt::format("{} is not a whole number", number.key)};
-    }
-    saved.dateToPlay = asText(field(record, "dateToPlay"));
-    if (record.contains("dateToPlay") && !saved.dateToPlay)
-        return Error{"dateToPlay is not a text"};
+/// A day that cannot be read is none: its board counts as one of another day.
+std::optional<std::string> dateOf(const Json& record) {
+    if (!record.contains("dateToPlay"))
+        return std::nullopt;
+    return asText(field(record, "dateToPlay")).value_or("");
+}
 
-    // A count that play cannot reach is no reason to lose the board.
+// A count that is damaged, or that play cannot reach, is no reason to lose the board: it takes its default
+// or the nearest count that play can reach.
+void readCommonFields(const Json& record, SavedBoard& saved) {
+    for (const NumberField& number : numberFields)
+        saved.*number.member = asInt(field(record, number.key));
+    saved.dateToPlay = dateOf(record);
+
     if (saved.adds)
         saved.adds = std::clamp(*saved.adds, 0, addsPerLevel);
     if (saved.hints)
         saved.hints = std::min(*saved.hints, hintsPerLevel);
     if (saved.realDiamondGoal)
         saved.realDiamondGoal = std::max(*saved.realDiamondGoal, saved.board.goalCount());
-    return std::nullopt;
 }
 
 } // namespace
@@ -119,13 +121,12 @@ Result<std::optional<SavedBoard>> readSavedBoard(std::string_view json) {
     if (!board)
         return Error{board.error()};
     SavedBoard saved{.board = *std::move(board), .form = *form};
-    if (auto error = readCommonFields(record, saved))
-        return *error;
+    readCommonFields(record, saved);
     return std::optional{std::move(saved)};
 }
 
 std::optional<std::string> readSavedDate(std::string_view json) {
-    return asText(field(parseJson(json), "dateToPlay"));
+    return dateOf(parseJson(json));
 }
 
 } // namespace quarvel::rules

@@ -27,7 +27,7 @@ struct SavedBoard {
     RecordForm form = RecordForm::string;
     std::optional<int> adds;
     std::optional<int> hints; ///< below 0 where hints are unlimited
-    /// The dateStamp of the day that a daily board belongs to.
+    /// The dateStamp of the day that a daily board belongs to; empty when the stored one cannot be read.
     std::optional<std::string> dateToPlay;
     /// The goals still on the board. Written for older readers; `board.goalCount()` is the truth.
     std::optional<int> diamondGoal;
@@ -64,7 +64,8 @@ SavedBoard makeSavedBoard(const Board& board, Mode mode, const LevelProgress& pr
 
 std::string writeSavedBoard(const SavedBoard& saved);
 
-/// Reads any form. Holds nothing for a record without a board, and an error for a malformed one.
+/// Reads any form. Holds nothing for a record without a board, and an error for one whose board is
+/// malformed; a damaged count takes its default.
 Result<std::optional<SavedBoard>> readSavedBoard(std::string_view json);
 
 /// Only the record's `dateToPlay`, whatever else it holds.

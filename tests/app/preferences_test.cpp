@@ -50,9 +50,9 @@ TEST(Preferences, ADamagedValueTakesItsDefaultAndCostsNoOther) {
         {"tilesLocked", "t12", "t0022222"},
         {"tilesLocked", 7, "t0022222"},
         {"soundIndex", 2, 1},
-        {"primeraVez", nullptr, 1},
+        {"primeraVez", nullptr, 0}, // the record shows progress
         {"lastLevel1", 0, 1},
-        {"lastLevel2", 258, 1},
+        {"lastLevel2", 0, 1},
         {"score1", 1e300, 0},
         {"score2", 2.5, 0},
         {"bombs", -1, 2},

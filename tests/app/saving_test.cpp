@@ -1,4 +1,7 @@
 #include "app/frame_game.h"
+#include "board/game_scene.h"
+
+#include <nlohmann/json.hpp>
 
 #include <csignal>
 #include <filesystem>
@@ -8,7 +11,9 @@
 namespace quarvel::test {
 namespace {
 
+namespace fs = std::filesystem;
 using rules::Mode;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -153,18 +158,201 @@ TEST(DamagedSaves, JsonOfTheWrongShapeIsKeptTooButAnEmptyTableIsNoDamage) {
     }
 }
 
-TEST(DamagedSaves, OneThatCannotEvenBeReadIsMovedAside) {
-    FrameGame game;
-    game.writeFile("board1.json", R"({"strLevel":"55"})");
-    const std::filesystem::path record =
-        game.driver().files().pathFor(Folder::applicationSupport, "app.json");
-    std::filesystem::remove(record);
-    std::filesystem::create_directory(record);
+/// A record of `base` with one value replaced, or left out when it is "missing".
+std::string withValue(const char* base, const std::string& key, const std::string& value) {
+    nlohmann::json record = nlohmann::json::parse(base);
+    if (value == "missing")
+        record.erase(key);
+    else
+        record[key] = nlohmann::json::parse(value);
+    return record.dump();
+}
 
-    game.start();
-    EXPECT_TRUE(std::filesystem::is_directory(record.string() + ".bad"));
-    game.start();
-    EXPECT_EQ(game.readFile("board1.json"), R"({"strLevel":"55"})");
+/// The level string of the board being played.
+std::string runningBoard(const TestGame& game) {
+    const auto* scene = dynamic_cast<const GameScene*>(game.app().scenes.current());
+    return scene ? scene->play().state.level.board().levelCode() : "no play scene";
+}
+
+// Each case starts the game on a player's saves, one value of them damaged, one of them unreadable, or the
+// clock set back.
+TEST(DamagedSaves, CostOnlyWhatTheyTouch) {
+    struct Case {
+        std::string damage;
+        GameSetup setup;
+        std::function<void(TestGame&)> check;
+    };
+    std::vector<Case> cases;
+    const auto noneKept = [](const TestGame& game) {
+        EXPECT_THAT(game.console(), Not(Contains(HasSubstr(".bad"))));
+    };
+    const char* const player = R"({"primeraVez": 0})";
+
+    const char* const dynamicBoard =
+        R"({"strLevel": "5b5?12?33c|47", "adds": 4, "hints": 2, "diamondGoal": 2, "realDiamondGoal": 2})";
+    for (const std::string key : {"adds", "hints", "diamondGoal", "realDiamondGoal"}) {
+        for (const std::string value : {R"("3")", "null", "2.5", "1e300"}) {
+            const auto check = [=](TestGame& game) {
+                noneKept(game);
+                EXPECT_EQ(runningBoard(game), "5b5?12?33c|47");
+                EXPECT_EQ(game.app().sceneVariables.adds, key == "adds" ? 5 : 4);
+                EXPECT_EQ(game.app().sceneVariables.hints, key == "hints" ? 3 : 2);
+            };
+            cases.push_back(
+                {"board2.json, " + key + ": " + value,
+                 {.scene = "game",
+                  .mode = Mode::dynamic,
+                  .files = {{"app.json", player}, {"board2.json", withValue(dynamicBoard, key, value)}}},
+                 check});
+        }
+    }
+    const char* const dailyBoard = R"({"strLevel": "1a9", "adds": 5, "hints": 3, "dateToPlay": "5320265"})";
+    for (const std::string value : {"5320265", "[5320265]", "null"}) {
+        const auto check = [=](TestGame& game) {
+            noneKept(game);
+            EXPECT_EQ(game.readFile("board3.json"), "{}");
+        };
+        cases.push_back(
+            {"board3.json, dateToPlay: " + value,
+             {.files = {{"app.json", player}, {"board3.json", withValue(dailyBoard, "dateToPlay", value)}}},
+             check});
+    }
+
+    // Three wins this month: gem 5 awarded, the series moved on to 6, and 6 awarded.
+    const auto keepsGems = [](std::vector<int> gems) {
+        return [=](TestGame& game) {
+            const auto check = [&] {
+                EXPECT_EQ(game.app().myModule.progress.gemIndex, 6);
+                EXPECT_EQ(game.app().myModule.daily.dailyJson.month(2027, 3).gems, gems);
+            };
+            check();
+            game.restart();
+            check();
+        };
+    };
+    const std::string lastYear = R"({"y2026": {"m12": [4], "g12": [1]}, "y2027": )";
+    const char* const playerOnGem6 = R"({"primeraVez": 0, "gemIndex": 6})";
+    for (const std::string days : {R"("1,2,3")", "3", "null", R"({"1": 1})"}) {
+        cases.push_back(
+            {"dailyJson.json, m3: " + days,
+             {.date = "2027-03-05T12:00:00",
+              .files = {{"app.json", playerOnGem6},
+                        {"dailyJson.json", lastYear + R"({"m3": )" + days + R"(, "g3": [5, 6]}})"}}},
+             keepsGems({5, 6})});
+    }
+    for (const std::string year : {"[]", R"("2027")", "null"}) {
+        cases.push_back({"dailyJson.json, y2027: " + year,
+                         {.date = "2027-03-05T12:00:00",
+                          .files = {{"app.json", playerOnGem6}, {"dailyJson.json", lastYear + year + "}"}}},
+                         keepsGems({})});
+    }
+
+    const char* const highScores = R"({"todayDate": "64|2026", "todayBestScore": 300, "weekDate": "1|3|2026",
+        "weekBestScore": 400, "monthDate": "3|2026", "monthBestScore": 500, "yearDate": 2026,
+        "yearBestScore": 600, "bestEverScore": 900})";
+    for (const std::string value : {"missing", "5", "null", "[]"}) {
+        const auto check = [=](TestGame& game) {
+            noneKept(game);
+            const rules::HighScores stored = game.app().myModule.highScores.stored(Mode::classic);
+            EXPECT_EQ((std::array{stored.todayBestScore, stored.weekBestScore, stored.monthBestScore,
+                                  stored.yearBestScore, stored.bestEverScore}),
+                      (std::array{0, 400, 500, 600, 900}));
+        };
+        cases.push_back({"highScore1.json, todayDate: " + value,
+                         {.scene = "game",
+                          .files = {{"app.json", player},
+                                    {"highScore1.json", withValue(highScores, "todayDate", value)}}},
+                         check});
+    }
+
+    const char* const classicBoard = R"({"strLevel": "55123", "adds": 5, "hints": 3})";
+    for (const std::string mark : {"missing", R"("1")", "null", "[]"}) {
+        const auto check = [=](TestGame& game) {
+            game.press(text("Classic"));
+            EXPECT_EQ(runningBoard(game), "55123");
+        };
+        cases.push_back(
+            {"app.json of a player on level 40, primeraVez: " + mark,
+             {.files = {{"app.json", withValue(R"({"lastLevel1": 40, "primeraVez": 0})", "primeraVez", mark)},
+                        {"board1.json", classicBoard}}},
+             check});
+    }
+
+    for (const std::string level : {"258", "1000", "1e300"}) {
+        const auto check = [](TestGame& game) {
+            EXPECT_EQ(game.app().myModule.progress.lastLevel[Mode::dynamic], 257);
+            game.press(text("Dynamic"));
+            EXPECT_TRUE(game.alert() && game.alert()->title == "Update required!");
+        };
+        cases.push_back({"app.json, lastLevel2: " + level,
+                         {.files = {{"app.json", withValue(player, "lastLevel2", level)}}},
+                         check});
+    }
+
+    // A folder in its place cannot be read, nor can a link to a disk that is not there: not even by root.
+    const std::map<std::string, std::string> saves = {
+        {"app.json", R"({"primeraVez": 0, "lastLevel1": 40, "gemIndex": 6})"},
+        {"board1.json", classicBoard},
+        {"highScore1.json", highScores},
+        {"dailyJson.json", R"({"y2026": {"m3": [1, 2, 3], "g3": [5, 6]}})"}};
+    for (const auto& save : saves) {
+        for (const bool isFolder : {false, true}) {
+            const auto check = [name = save.first, contents = save.second, isFolder](TestGame& game) {
+                const fs::path path = game.driver().files().pathFor(Folder::applicationSupport, name);
+                const fs::path elsewhere = path.string() + ".elsewhere";
+                fs::remove(path);
+                if (isFolder)
+                    fs::create_directory(path);
+                else
+                    fs::create_symlink(elsewhere, path);
+                game.start();
+                game.exit();
+                EXPECT_TRUE(isFolder ? fs::is_directory(path)
+                                     : fs::is_symlink(fs::symlink_status(path)) &&
+                                           fs::read_symlink(path) == elsewhere);
+                EXPECT_FALSE(fs::exists(path.string() + ".bad"));
+                EXPECT_THAT(game.console(),
+                            Contains(AllOf(HasSubstr("cannot read " + name), HasSubstr(path))));
+                game.setup.scene = "";
+                game.start();
+                game.press(text("Classic"));
+                EXPECT_EQ(game.scene(), "game") << "the end of the tutorial would empty board1.json";
+
+                if (isFolder)
+                    fs::remove(path);
+                game.writeFile(isFolder ? name : elsewhere.filename().string(), contents);
+                game.setup.scene = "game";
+                game.start();
+                EXPECT_EQ(game.app().myModule.progress.lastLevel[Mode::classic], 40);
+                EXPECT_EQ(runningBoard(game), "55123");
+                EXPECT_EQ(game.app().myModule.highScores.stored(Mode::classic).bestEverScore, 900);
+                EXPECT_EQ(game.app().myModule.daily.dailyJson.month(2026, 3).gems, (std::vector{5, 6}));
+            };
+            cases.push_back(
+                {(isFolder ? "a folder in place of " : "a link to nowhere in place of ") + save.first,
+                 {.scene = "game", .files = saves},
+                 check});
+        }
+    }
+
+    const char* const winsOfMarch2027 = R"({"y2027":{"g3":[5,6],"m3":[1,2,3]}})";
+    cases.push_back({"a clock a year behind",
+                     {.date = "2026-03-05T12:00:00",
+                      .files = {{"app.json", playerOnGem6}, {"dailyJson.json", winsOfMarch2027}}},
+                     [=](TestGame& game) {
+                         EXPECT_EQ(game.app().myModule.progress.gemIndex, 6);
+                         game.exit();
+                         EXPECT_EQ(game.readFile("dailyJson.json"), winsOfMarch2027);
+                         game.setDate("2027-03-06T12:00:00");
+                         game.start();
+                         EXPECT_EQ(game.app().myModule.progress.gemIndex, 6);
+                     }});
+
+    for (Case& damaged : cases) {
+        SCOPED_TRACE(damaged.damage);
+        TestGame game(std::move(damaged.setup));
+        damaged.check(game);
+    }
 }
 
 TEST(CopyFile, SaysWhatCameOfItAndSparesATargetUnlessToldOtherwise) {

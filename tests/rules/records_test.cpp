@@ -103,7 +103,7 @@ TEST(HighScores, StoredFormSurvivesDamageToSingleFields) {
 
     const char* const damaged = R"({"todayDate":"1|2026","weekDate":7,"yearBestScore":[],"bestEverScore":9})";
     EXPECT_THAT(bests(readHighScores(damaged).value()), ElementsAre(0, 0, 0, 0, 9));
-    for (const char* none : {"", "{}", "[1]", R"({"bestEverScore":9})"})
+    for (const char* none : {"", "{}", "[1]"})
         EXPECT_FALSE(readHighScores(none)) << none;
 }
 
@@ -146,7 +146,7 @@ TEST(DailyRecord, TheSeriesMovesOnOncePerMonthChange) {
         EXPECT_EQ(record.gemAfterMonthChange({2027, 3, 2}, next, false), next) << "months without a win";
         EXPECT_EQ(record.gemAfterMonthChange({2026, 12, 1}, current, true), current) << "a board is running";
         EXPECT_EQ(record.gemAfterMonthChange({2026, 11, 30}, current, false), current) << "the same month";
-        EXPECT_EQ(record.gemAfterMonthChange({2025, 1, 1}, current, false), next) << "a calendar set back";
+        EXPECT_EQ(record.gemAfterMonthChange({2025, 1, 1}, current, false), current) << "a calendar set back";
     }
     EXPECT_EQ(DailyRecord{}.gemAfterMonthChange({2026, 12, 1}, 2, false), 2);
 
@@ -159,7 +159,8 @@ TEST(DailyRecord, BadEntriesAreIgnoredAndTheRestIsKept) {
     const DailyRecord record = DailyRecord::fromJson(R"({
         "y2026": {"m1": 4, "m2": [3, 40, 30, "x", 3, null, 1], "g2": [99, 7, 0], "m13": [1], "m4": [9], "g4": 2},
         "y2025": [1], "year": {"m1": [1]}, "": 1, "y99999999999": {"m1": [1]}})");
-    EXPECT_EQ(record.toJson(), R"({"y2026":{"g2":[7],"m2":[3,1],"m4":[9]}})");
+    // A damaged list of days, or a damaged year, is known to have been played.
+    EXPECT_EQ(record.toJson(), R"({"y2025":{},"y2026":{"g2":[7],"m1":[],"m2":[3,1],"m4":[9]}})");
     for (const char* none : {"", "[]", "7", "{"})
         EXPECT_EQ(DailyRecord::fromJson(none).toJson(), "{}");
 }

@@ -96,9 +96,6 @@ TEST(SavedBoard, MalformedRecordsSayWhatIsWrong) {
     const std::pair<const char*, const char*> patches[] = {
         {R"({"strLevel": 11})", "strLevel is not a text"},
         {R"({"strLevel": "1x"})", "strLevel: unknown character 'x'"},
-        {R"({"adds": "many"})", "adds is not a whole number"},
-        {R"({"hints": 1.5})", "hints is not a whole number"},
-        {R"({"dateToPlay": [5]})", "dateToPlay is not a text"},
         {R"({"rowTable": 1})", "rowTable is not a list"},
         {R"({"rowTable": [1]})", "rowTable has 1 entries instead of 2"},
         {R"({"rowTable": [1, 4]})", "entry 2 of rowTable"},

@@ -20,6 +20,8 @@ struct Range {
     std::int64_t lowest = 0;
     /// Far beyond any play, with room left to add to it.
     std::int64_t highest = 1'000'000'000;
+    /// Whether a number above `highest` counts as `highest`, rather than as damage.
+    bool isCapped = false;
 };
 
 /// The one list of the keys: calls `visit(key, value)`, with the range after it for an int.
@@ -50,7 +52,8 @@ void forEachPreference(Record& record, PreferenceKeys keys, Visitor visit) {
         const std::string suffix = std::to_string(slot);
         const bool hasEnd = slot == rules::modeNumber(rules::Mode::dynamic);
         visit("lastLevel" + suffix, progress.lastLevel.slot(slot),
-              hasEnd ? Range{1, lastDynamicLevel} : Range{.lowest = 1});
+              hasEnd ? Range{.lowest = 1, .highest = lastDynamicLevel, .isCapped = true}
+                     : Range{.lowest = 1});
         visit("score" + suffix, progress.score.slot(slot), Range{});
         visit("bestScore" + suffix, progress.bestScore.slot(slot), Range{});
         visit("levelScore" + suffix, progress.levelScore.slot(slot), Range{});
@@ -86,9 +89,10 @@ private:
         if (found == stored_.end() || !found->is_number())
             return std::nullopt;
         const double value = found->get<double>();
-        if (value != std::floor(value) || value < static_cast<double>(range.lowest) ||
-            value > static_cast<double>(range.highest))
+        if (value != std::floor(value) || value < static_cast<double>(range.lowest))
             return std::nullopt;
+        if (value > static_cast<double>(range.highest))
+            return range.isCapped ? std::optional(range.highest) : std::nullopt;
         return static_cast<std::int64_t>(value);
     }
 
@@ -119,6 +123,16 @@ struct Writer {
     Json& stored;
 };
 
+/// Whether any mode has come past its first level or scored.
+bool showsProgress(const Progress& progress) {
+    for (int slot = 1; slot <= rules::modeSlots; ++slot) {
+        if (progress.lastLevel.slot(slot) > 1 || progress.score.slot(slot) > 0 ||
+            progress.bestScore.slot(slot) > 0 || progress.levelScore.slot(slot) > 0)
+            return true;
+    }
+    return false;
+}
+
 Language startingLanguage(const BuildInfo& build, std::string_view languageCode) {
     const Language language = languageFromCode(languageCode).value_or(Language::english);
     const bool isFollowed = build.isWeb() ? hasBitmapGlyphs(language) : !build.isSimulator;
@@ -141,7 +155,12 @@ std::optional<AppPreferences> readPreferences(std::string_view json, const AppPr
     if (!stored.is_object())
         return std::nullopt;
     AppPreferences record = defaults;
-    forEachPreference(record, PreferenceKeys::device, Reader(stored));
+    const Reader read(stored);
+    forEachPreference(record, PreferenceKeys::device, read);
+    // A player with progress has played a first game, whatever has become of the mark that says so.
+    bool primeraVez = defaults.variables.primeraVez && !showsProgress(record.progress);
+    read("primeraVez", primeraVez);
+    record.variables.primeraVez = primeraVez;
     record.variables.secretCodeStr = rules::CodeStats::parse(record.variables.secretCodeStr).text();
     return record;
 }

@@ -35,7 +35,7 @@ std::optional<rules::HighScores> HighScoreKeeper::read(rules::Mode mode) {
         return std::nullopt;
     std::optional<rules::HighScores> record = rules::readHighScores(*json);
     if (!record && !isEmptyTable(*json))
-        saves_.keepDamaged(highScoreFile(mode), "it has no date");
+        saves_.keepDamaged(highScoreFile(mode), "it holds no high scores");
     return record;
 }
 

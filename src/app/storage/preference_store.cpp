@@ -20,6 +20,10 @@ void PreferenceStore::loadOrSeed() {
     app_.print("SEGUNDA VEZ o MÁS");
     const std::optional<std::string> json = saves.loadTable(name_);
     AppPreferences record = json ? readOrDefaults(*json) : defaults_;
+    // A player whose record is there has played a first game, and the end of the tutorial would empty the
+    // Classic board that comes back with the record.
+    if (saves.isUnread(name_))
+        record.variables.primeraVez = false;
     app_.print("_dosMil48 = " + record.variables.dosMil48);
     ++record.variables.countAppOpen;
     apply(record);

@@ -27,6 +27,10 @@ std::string_view portalKey(std::string_view name) {
     return name.substr(name.rfind('/') + 1);
 }
 
+bool contains(const std::vector<std::string>& names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 bool isJsonTable(std::string_view text) {
     return nlohmann::json::parse(text, nullptr, false).is_structured();
 }
@@ -51,6 +55,10 @@ bool isEmptyTable(std::string_view json) {
 }
 
 bool SaveFiles::saveTable(std::string_view name, std::string_view json) {
+    if (isUnread(name)) {
+        platform_.system.print(fmt::format("File error: {} is not saved, as it could not be read", name));
+        return false;
+    }
     if (platform_.build.isWeb())
         portal_.saveData(portalKey(name), json);
     else if (!writeFile(defaultLocation, name, json))
@@ -64,15 +72,33 @@ std::optional<std::string> SaveFiles::loadTable(std::string_view name) {
     if (text && isJsonTable(*text))
         return *std::move(text);
 
-    if (isStored(name))
-        keepDamaged(name, text ? "it is no JSON table" : text.error());
+    if (!text && isStored(name))
+        leaveUnread(name, text.error());
     else if (!text)
         platform_.system.print("File error: " + text.error());
+    else if (isStored(name))
+        keepDamaged(name, "it is no JSON table");
     return std::nullopt;
 }
 
+bool SaveFiles::isUnread(std::string_view name) const {
+    return contains(unread_, name);
+}
+
+// What cannot be read now may be read at the next start: a file without the permission to read it, or on a
+// disk that fails for a while, is no damage, and saving in its place would put the player's record beyond
+// reach.
+void SaveFiles::leaveUnread(std::string_view name, std::string_view reason) {
+    if (isUnread(name))
+        return;
+    unread_.emplace_back(name);
+    platform_.system.print(fmt::format("File error: cannot read {} ({}); it is left as it is, and the game "
+                                       "goes on without it and does not save it until it starts again",
+                                       name, reason));
+}
+
 void SaveFiles::keepDamaged(std::string_view name, std::string_view reason) {
-    if (std::find(damaged_.begin(), damaged_.end(), name) != damaged_.end())
+    if (contains(damaged_, name))
         return;
     damaged_.emplace_back(name);
 

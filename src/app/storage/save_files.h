@@ -36,9 +36,12 @@ class SaveFiles {
 public:
     SaveFiles(const Platform& platform, Portal& portal) : platform_(platform), portal_(portal) {}
 
+    /// Every record is saved through here. One that is there but could not be read is not saved in this run.
     bool saveTable(std::string_view name, std::string_view json);
-    /// Nothing when the record is missing or is no JSON table; the latter is kept as damaged.
+    /// Nothing when the record is missing, cannot be read or is no JSON table; the last is kept as damaged.
     std::optional<std::string> loadTable(std::string_view name);
+    /// Whether the record is there but could not be read in this run.
+    bool isUnread(std::string_view name) const;
     /// Keeps a copy of a record that makes no sense as "<name>.bad", before the game goes on without it.
     void keepDamaged(std::string_view name, std::string_view reason);
 
@@ -57,11 +60,15 @@ public:
 private:
     bool isStored(std::string_view name);
     rules::Result<std::string> read(std::string_view name);
+    /// Keeps a record that is there but cannot be read from being saved over in this run.
+    void leaveUnread(std::string_view name, std::string_view reason);
 
     const Platform& platform_;
     Portal& portal_;
     /// Kept already, and not saved since.
     std::vector<std::string> damaged_;
+    /// There, but unreadable in this run.
+    std::vector<std::string> unread_;
 };
 
 } // namespace quarvel
