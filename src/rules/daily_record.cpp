@@ -23,6 +23,16 @@ int gemBlock(int gem) {
     return (gem - 1) / gemsPerMonth;
 }
 
+/// Which win of its month this one is. A month's gems tell how many wins it has had at least, which counts
+/// when its list of days was damaged: a gem that has been awarded is not awarded again.
+int winNumber(const DailyMonth& month) {
+    const auto days = static_cast<int>(month.days.size());
+    if (month.gems.empty())
+        return days;
+    const std::size_t lastAward = std::min(month.gems.size(), winsThatAward.size()) - 1;
+    return std::max(days, winsThatAward.at(lastAward) + 1);
+}
+
 std::string keyOf(char letter, int number) {
     return letter + std::to_string(number);
 }
@@ -128,7 +138,7 @@ DailyWin DailyRecord::addWin(const Date& date, int gemIndex) {
     markSolved(date);
 
     DailyMonth& month = months_[{date.year, date.month}];
-    const auto win = static_cast<int>(month.days.size());
+    const int win = winNumber(month);
     if (contains(winsThatAdvance, win))
         return {.gemIndex = gemIndex % gemCount + 1, .huboIncremento = true};
     if (contains(winsThatAward, win) && month.gems.size() < gemsPerMonth)

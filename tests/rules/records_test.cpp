@@ -165,6 +165,21 @@ TEST(DailyRecord, BadEntriesAreIgnoredAndTheRestIsKept) {
         EXPECT_EQ(DailyRecord::fromJson(none).toJson(), "{}");
 }
 
+TEST(DailyRecord, AMonthWhoseDaysWereLostAwardsNoGemTwice) {
+    DailyRecord record = DailyRecord::fromJson(R"({"y2027":{"m3":"1,2,3","g3":[5,6]}})");
+    int gem = 6;
+    std::vector<int> advancedOn;
+    for (int day = 4; day <= 31; ++day) {
+        const DailyWin win = record.addWin({2027, 3, day}, gem);
+        gem = win.gemIndex;
+        if (win.huboIncremento)
+            advancedOn.push_back(day);
+    }
+    // The two gems stand for three wins at least: the next gem comes at the tenth win that the days show.
+    EXPECT_THAT(advancedOn, ElementsAre(12, 26));
+    EXPECT_THAT(record.month(2027, 3).gems, ElementsAre(5, 6, 7, 8));
+}
+
 TEST(DailyRecord, TheCalendarLooksBackToJanuaryThreeYearsBefore) {
     for (const auto& [solved, canGoBack] : {std::pair{Date{2022, 1, 9}, true},
                                             {Date{2021, 12, 9}, false},
