@@ -1,4 +1,5 @@
 #include "app/frame_game.h"
+#include "app/sheets.h"
 #include "board/game_scene.h"
 
 #include <nlohmann/json.hpp>
@@ -305,7 +306,18 @@ TEST(DamagedSaves, CostOnlyWhatTheyTouch) {
                     fs::create_directory(path);
                 else
                     fs::create_symlink(elsewhere, path);
+                game.setup.scene = "";
                 game.start();
+                game.press(text("Classic"));
+                EXPECT_EQ(game.scene(), "game") << "the end of the tutorial would empty board1.json";
+                // A pair, and points: what this run plays is not saved beside the record it could not read.
+                const auto cells = game.findAll(frame(globalSheet, GlobalFrame::cell));
+                game.tap(cells.at(0).center());
+                game.tap(cells.at(1).center());
+                game.wait(2s);
+                game.app().myModule.progress.score[Mode::classic] += 7;
+                game.press(frame(globalSheet, GlobalFrame::gameSettings));
+                game.press(frame(globalSheet, GlobalFrame::home));
                 game.exit();
                 EXPECT_TRUE(isFolder ? fs::is_directory(path)
                                      : fs::is_symlink(fs::symlink_status(path)) &&
@@ -313,10 +325,6 @@ TEST(DamagedSaves, CostOnlyWhatTheyTouch) {
                 EXPECT_FALSE(fs::exists(path.string() + ".bad"));
                 EXPECT_THAT(game.console(),
                             Contains(AllOf(HasSubstr("cannot read " + name), HasSubstr(path))));
-                game.setup.scene = "";
-                game.start();
-                game.press(text("Classic"));
-                EXPECT_EQ(game.scene(), "game") << "the end of the tutorial would empty board1.json";
 
                 if (isFolder)
                     fs::remove(path);
@@ -324,6 +332,7 @@ TEST(DamagedSaves, CostOnlyWhatTheyTouch) {
                 game.setup.scene = "game";
                 game.start();
                 EXPECT_EQ(game.app().myModule.progress.lastLevel[Mode::classic], 40);
+                EXPECT_EQ(game.app().myModule.progress.score[Mode::classic], 0);
                 EXPECT_EQ(runningBoard(game), "55123");
                 EXPECT_EQ(game.app().myModule.highScores.stored(Mode::classic).bestEverScore, 900);
                 EXPECT_EQ(game.app().myModule.daily.dailyJson.month(2026, 3).gems, (std::vector{5, 6}));

@@ -55,8 +55,14 @@ bool isEmptyTable(std::string_view json) {
 }
 
 bool SaveFiles::saveTable(std::string_view name, std::string_view json) {
-    if (isUnread(name)) {
-        platform_.system.print(fmt::format("File error: {} is not saved, as it could not be read", name));
+    // The records belong together: one saved beside defaults that stand for a record that could not be read
+    // would no longer fit it once it can be read again.
+    if (!unread_.empty()) {
+        if (!contains(refused_, name)) {
+            refused_.emplace_back(name);
+            platform_.system.print(fmt::format(
+                "File error: {} is not saved in this run, as {} could not be read", name, unread_[0]));
+        }
         return false;
     }
     if (platform_.build.isWeb())
@@ -93,7 +99,7 @@ void SaveFiles::leaveUnread(std::string_view name, std::string_view reason) {
         return;
     unread_.emplace_back(name);
     platform_.system.print(fmt::format("File error: cannot read {} ({}); it is left as it is, and the game "
-                                       "goes on without it and does not save it until it starts again",
+                                       "goes on without it and saves nothing until it starts again",
                                        name, reason));
 }
 

@@ -36,7 +36,8 @@ class SaveFiles {
 public:
     SaveFiles(const Platform& platform, Portal& portal) : platform_(platform), portal_(portal) {}
 
-    /// Every record is saved through here. One that is there but could not be read is not saved in this run.
+    /// Every record is saved through here. While one that is there could not be read, none is saved in this
+    /// run, so that the player finds them all again as they were once it can be read.
     bool saveTable(std::string_view name, std::string_view json);
     /// Nothing when the record is missing, cannot be read or is no JSON table; the last is kept as damaged.
     std::optional<std::string> loadTable(std::string_view name);
@@ -69,6 +70,8 @@ private:
     std::vector<std::string> damaged_;
     /// There, but unreadable in this run.
     std::vector<std::string> unread_;
+    /// Not saved because of them, and said so once.
+    std::vector<std::string> refused_;
 };
 
 } // namespace quarvel
