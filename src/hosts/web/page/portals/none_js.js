@@ -20,7 +20,7 @@ export class NonePortal {
     });
   }
 
-  /** Never asks for a save: the game saves when the page is hidden, and then with the board that goes with it. */
+  /** Never asks for a save: the game saves all its records together, at a change of screen, a win and a hiding. */
   saveGameData() {}
 
   saveData(key, json) {
