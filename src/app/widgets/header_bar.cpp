@@ -64,6 +64,13 @@ TouchButton& HeaderBar::addBackButton(Callback action) {
     return button;
 }
 
+TouchButton& HeaderBar::addReturnButton() {
+    return addBackButton([&app = app_] {
+        app.myModule.siteAPI.loadInterstitial();
+        app.scenes.gotoScene(app.scenes.previousName());
+    });
+}
+
 TouchButton& HeaderBar::addCloseButton(Callback action) {
     const ScreenMetrics& screen = app_.screen;
     const Size size = Size{98, 55} * pick(1, 0.6f);

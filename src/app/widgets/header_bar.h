@@ -34,6 +34,8 @@ public:
     TouchButton& addRightButton(int frame);
     /// The left button with the back arrow and the usual timing.
     TouchButton& addBackButton(Callback action);
+    /// The back button of a side screen: the portal's interstitial, then the scene that the player came from.
+    TouchButton& addReturnButton();
     /// The wide arrow at the right end that leaves a screen without a back button.
     TouchButton& addCloseButton(Callback action);
 

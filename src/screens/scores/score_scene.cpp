@@ -34,10 +34,7 @@ struct TableLayout {
 
 ScoreScene::ScoreScene(Application& app) : Scene(app.stage), app_(app) {
     auto& header = add<HeaderBar>(app);
-    header.addBackButton([this] {
-        app_.myModule.siteAPI.loadInterstitial();
-        app_.scenes.gotoScene(app_.scenes.previousName());
-    });
+    header.addReturnButton();
     title_ = &header.addTitle("");
     addRows(header.bottom() + app.screen.pick(100, 30));
     addTabs();

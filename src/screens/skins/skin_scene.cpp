@@ -22,10 +22,7 @@ bool opensEverySkin(const BuildInfo& build) {
 
 SkinScene::SkinScene(Application& app) : Scene(app.stage), app_(app) {
     auto& header = add<HeaderBar>(app);
-    header.addBackButton([this] {
-        app_.myModule.siteAPI.loadInterstitial();
-        app_.scenes.gotoScene(app_.scenes.previousName());
-    });
+    header.addReturnButton();
     title_ = &header.addTitle("");
     addCards(header.bottom() + app.screen.pick(50, 30));
 }
