@@ -52,6 +52,13 @@ void playHintedPair(Play& play) {
 }
 
 /// The days won, and the level and gem that come next.
+/// The mode's level and score, and its saved board.
+Sight classicProgress(const Play& play) {
+    const Progress& progress = play.app().myModule.progress;
+    return {std::to_string(progress.lastLevel[Mode::classic]), std::to_string(progress.score[Mode::classic]),
+            play.readFile("board1.json").value_or("none")};
+}
+
 Sight dailyProgress(const Play& play) {
     const MyModule& myModule = play.app().myModule;
     return {myModule.daily.dailyJson.toJson(), std::to_string(myModule.progress.lastLevel[Mode::daily]),
@@ -133,6 +140,12 @@ TEST(Kills, ARestartShowsWhatTheLastWinOrChangeOfScreenSaved) {
          .toLastSave = winAndContinue,
          .playOn = playHintedPair,
          .look = boardSight},
+        {.name = "a level lost",
+         .setup = Play::setupFor({.board = "5512",
+                                  .adds = 0,
+                                  .preferences = {{"lastLevel1", 30}, {"score1", 67}, {"levelScore1", 27}}}),
+         .toLastSave = [](Play& play) { play.playPair(0, 1); },
+         .look = classicProgress},
         {.name = "a daily level won by its last gem",
          .setup = Play::setupFor({.mode = Mode::daily, .board = "5a512"}),
          .toLastSave = [](Play& play) { play.tapPair(0, 2); },

@@ -123,6 +123,8 @@ void RunningLevel::bookLossIfStuck() {
     pointsLost_ = std::exchange(progress.levelScore[mode_], 0);
     progress.score[mode_] -= pointsLost_;
     app_.myModule.saves.clearBoard(mode_);
+    // The points of the lost board are gone, as its record is: the saves say so together.
+    app_.saveProgress();
 }
 
 } // namespace quarvel
