@@ -53,8 +53,8 @@ public:
     PlayScene* currentPlayScene() const;
 
     /// Writes what a suspension writes: the high scores, the daily record, the preferences and the board,
-    /// in that order. Every change of scene, level won and mini game ended writes it too, so that a process
-    /// that is killed loses at most the moves made since.
+    /// in that order. Every change of scene, level won or lost and mini game ended writes it too, so that a
+    /// process that is killed loses at most the moves made since.
     void saveProgress();
 
     Stage& stage;
