@@ -6,7 +6,6 @@
 #include "hosts/desktop/quit_signals.h"
 #include "hosts/desktop/window.h"
 #include "hosts/mail/xdg_mail_form.h"
-#include "hosts/native/data_folder_lock.h"
 #include "hosts/native/native_game.h"
 #include "hosts/native/program.h"
 #include "hosts/scenes/scene_tables.h"
@@ -29,9 +28,6 @@ std::optional<rules::Error> play(const Options& options) {
     auto resources = RunResources::open(options, allScenes());
     if (!resources)
         return rules::Error{resources.error()};
-    const auto lock = DataFolderLock::take(resources->files.pathFor(Folder::applicationSupport, ""), 2s);
-    if (!lock)
-        return rules::Error{lock.error()};
     // The largest part of the first picture is decoded while the window opens, which takes about as long.
     auto background =
         std::async(std::launch::async, [&] { return readImage(resources->files, config::backgroundFile); });

@@ -43,12 +43,18 @@ bool isAbandonedDraft(const fs::path& file) {
 
 } // namespace
 
+std::optional<rules::Error> NativeFiles::createFolder(Folder folder) const {
+    std::error_code error;
+    fs::create_directories(pathFor(folder, ""), error);
+    if (error)
+        return rules::Error{"cannot use the data folder " + data_.string() + ": " + error.message()};
+    return std::nullopt;
+}
+
 std::optional<rules::Error> NativeFiles::createFolders() const {
-    for (const Folder folder : {Folder::documents, Folder::temporary}) {
-        std::error_code error;
-        fs::create_directories(pathFor(folder, ""), error);
-        if (error)
-            return rules::Error{"cannot use the data folder " + data_.string() + ": " + error.message()};
+    for (const Folder folder : {Folder::applicationSupport, Folder::documents, Folder::temporary}) {
+        if (auto error = createFolder(folder))
+            return error;
     }
     return std::nullopt;
 }

@@ -13,7 +13,9 @@ public:
     NativeFiles(std::filesystem::path resources, std::filesystem::path data)
         : resources_(std::move(resources)), data_(std::move(data)) {}
 
-    /// Makes the folders that the game writes to. Returns the reason when that failed.
+    /// Makes the folder, and those it lies in, where they are missing. Returns the reason when that failed.
+    [[nodiscard]] std::optional<rules::Error> createFolder(Folder folder) const;
+    /// Makes all the folders that the game writes to.
     [[nodiscard]] std::optional<rules::Error> createFolders() const;
     /// Removes what games that were killed while they saved have left half written.
     void removeAbandonedDrafts() const;

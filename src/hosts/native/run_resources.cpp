@@ -7,6 +7,9 @@
 namespace quarvel {
 namespace {
 
+/// How long a game that is just closing may take to let go of the folder.
+constexpr std::chrono::milliseconds closingTime{2000};
+
 std::optional<rules::Error> checkFirstScene(const std::string& name, const std::vector<SceneEntry>& scenes) {
     if (name.empty())
         return std::nullopt;
@@ -29,6 +32,21 @@ rules::Result<std::unique_ptr<Typesetter>> openBitmapFont(const Files& files) {
     return {std::make_unique<BitmapTypesetter>(std::move(*font))};
 }
 
+/// Only the game that holds the lock may change what is in the folder: a draft that looks abandoned may be
+/// one that a game in another process namespace is writing. A start that is refused leaves the folder as it
+/// was.
+rules::Result<DataFolderLock> takeDataFolder(const NativeFiles& files) {
+    if (auto error = files.createFolder(Folder::applicationSupport))
+        return *error;
+    auto lock = DataFolderLock::take(files.pathFor(Folder::applicationSupport, ""), closingTime);
+    if (!lock)
+        return lock;
+    if (auto error = files.createFolders())
+        return *error;
+    files.removeAbandonedDrafts();
+    return lock;
+}
+
 } // namespace
 
 rules::Result<RunResources> RunResources::open(const Options& options, std::vector<SceneEntry> scenes) {
@@ -46,10 +64,13 @@ rules::Result<RunResources> RunResources::open(const Options& options, std::vect
         options.build.isWeb() ? openBitmapFont(files) : makeOutlineTypesetter(installation->fonts);
     if (!typesetter)
         return rules::Error{typesetter.error()};
-    if (auto error = files.createFolders())
-        return *error;
-    files.removeAbandonedDrafts();
-    return RunResources{files, std::move(*typesetter), std::move(scenes)};
+    auto lock = takeDataFolder(files);
+    if (!lock)
+        return rules::Error{lock.error()};
+    return RunResources{.files = files,
+                        .typesetter = std::move(*typesetter),
+                        .scenes = std::move(scenes),
+                        .lock = std::move(*lock)};
 }
 
 } // namespace quarvel

@@ -3,6 +3,7 @@
 
 #include "app/scene_entry.h"
 #include "engine/typesetter.h"
+#include "hosts/native/data_folder_lock.h"
 #include "hosts/native/native_files.h"
 #include "hosts/native/options.h"
 #include "hosts/sqlite/sqlite_databases.h"
@@ -18,8 +19,11 @@ struct RunResources {
     std::unique_ptr<Typesetter> typesetter;
     std::vector<SceneEntry> scenes;
     SqliteDatabases databases;
+    /// Held for the whole run.
+    DataFolderLock lock;
 
-    /// Also makes the data folder, and refuses a first scene that is not among `scenes`.
+    /// Also makes the data folder, and refuses a first scene that is not among `scenes` and a folder that
+    /// another game holds. A start that is refused leaves the folder as it was.
     static rules::Result<RunResources> open(const Options& options, std::vector<SceneEntry> scenes);
 };
 
