@@ -290,15 +290,17 @@ TEST(DamagedSaves, CostOnlyWhatTheyTouch) {
                          check});
     }
 
-    // A folder in its place cannot be read, nor can a link to a disk that is not there: not even by root.
+    // A folder in its place cannot be read, nor can a link to a disk that is not there: not even by root. A
+    // start on such a save is refused, but the records of a mode are first read when it is played, and may
+    // have become unreadable by then.
     const std::map<std::string, std::string> saves = {
         {"app.json", R"({"primeraVez": 0, "lastLevel1": 40, "gemIndex": 6})"},
         {"board1.json", classicBoard},
         {"highScore1.json", highScores},
         {"dailyJson.json", R"({"y2026": {"m3": [1, 2, 3], "g3": [5, 6]}})"}};
-    for (const auto& save : saves) {
+    for (const std::string& name : {"board1.json", "highScore1.json"}) {
         for (const bool isFolder : {false, true}) {
-            const auto check = [name = save.first, contents = save.second, isFolder](TestGame& game) {
+            const auto check = [name, contents = saves.at(name), isFolder](TestGame& game) {
                 const fs::path path = game.driver().files().pathFor(Folder::applicationSupport, name);
                 const fs::path elsewhere = path.string() + ".elsewhere";
                 fs::remove(path);
@@ -306,10 +308,8 @@ TEST(DamagedSaves, CostOnlyWhatTheyTouch) {
                     fs::create_directory(path);
                 else
                     fs::create_symlink(elsewhere, path);
-                game.setup.scene = "";
-                game.start();
                 game.press(text("Classic"));
-                EXPECT_EQ(game.scene(), "game") << "the end of the tutorial would empty board1.json";
+                EXPECT_EQ(game.scene(), "game");
                 // A pair, and points: what this run plays is not saved beside the record it could not read.
                 const auto cells = game.findAll(frame(globalSheet, GlobalFrame::cell));
                 game.tap(cells.at(0).center());
@@ -337,10 +337,9 @@ TEST(DamagedSaves, CostOnlyWhatTheyTouch) {
                 EXPECT_EQ(game.app().myModule.highScores.stored(Mode::classic).bestEverScore, 900);
                 EXPECT_EQ(game.app().myModule.daily.dailyJson.month(2026, 3).gems, (std::vector{5, 6}));
             };
-            cases.push_back(
-                {(isFolder ? "a folder in place of " : "a link to nowhere in place of ") + save.first,
-                 {.scene = "game", .files = saves},
-                 check});
+            cases.push_back({(isFolder ? "a folder in place of " : "a link to nowhere in place of ") + name,
+                             {.files = saves},
+                             check});
         }
     }
 

@@ -2,11 +2,12 @@
 
 #include "app/application.h"
 #include "app/scene_roles.h"
+#include "app/storage/save_files.h"
 
 namespace quarvel {
 
 PreferenceStore::PreferenceStore(Application& app)
-    : app_(app), name_(app.build.isWeb() ? "preferences" : "app.json"),
+    : app_(app), name_(app.build.isWeb() ? "preferences" : preferencesFile),
       defaults_(defaultPreferences(app.build, app.platform.system.language())) {}
 
 void PreferenceStore::loadOrSeed() {

@@ -45,6 +45,15 @@ std::string highScoreFile(rules::Mode mode) {
     return numberedFile("highScore", rules::modeNumber(mode));
 }
 
+std::vector<std::string> recordFiles() {
+    std::vector<std::string> names{std::string(preferencesFile), std::string(dailyFile)};
+    for (int slot = 1; slot <= rules::modeSlots; ++slot) {
+        names.push_back(numberedFile("board", slot));
+        names.push_back(numberedFile("highScore", slot));
+    }
+    return names;
+}
+
 std::string damagedCopyOf(std::string_view name) {
     return std::string(name) + ".bad";
 }

@@ -14,9 +14,13 @@ namespace quarvel {
 class Portal;
 struct Platform;
 
+/// The preference record of a device.
+inline constexpr std::string_view preferencesFile = "app.json";
 inline constexpr std::string_view dailyFile = "dailyJson.json";
 std::string boardFile(rules::Mode mode);
 std::string highScoreFile(rules::Mode mode);
+/// Every record that a device keeps in its application-support folder.
+std::vector<std::string> recordFiles();
 /// The name under which a damaged record is kept.
 std::string damagedCopyOf(std::string_view name);
 

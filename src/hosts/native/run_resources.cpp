@@ -3,6 +3,7 @@
 #include "engine/bitmap_typesetter.h"
 #include "hosts/fonts/outline_typesetter.h"
 #include "hosts/native/installation.h"
+#include "hosts/native/save_check.h"
 
 namespace quarvel {
 namespace {
@@ -41,6 +42,8 @@ rules::Result<DataFolderLock> takeDataFolder(const NativeFiles& files) {
     auto lock = DataFolderLock::take(files.pathFor(Folder::applicationSupport, ""), closingTime);
     if (!lock)
         return lock;
+    if (auto error = checkSaves(files))
+        return *error;
     if (auto error = files.createFolders())
         return *error;
     files.removeAbandonedDrafts();

@@ -22,8 +22,9 @@ struct RunResources {
     /// Held for the whole run.
     DataFolderLock lock;
 
-    /// Also makes the data folder, and refuses a first scene that is not among `scenes` and a folder that
-    /// another game holds. A start that is refused leaves the folder as it was.
+    /// Also makes the data folder, and refuses a first scene that is not among `scenes`, a folder that
+    /// another game holds, and saves that this run could not keep (checkSaves()). A start that is refused
+    /// leaves the folder as it was.
     static rules::Result<RunResources> open(const Options& options, std::vector<SceneEntry> scenes);
 };
 

@@ -1,5 +1,5 @@
-// What a start makes of the data folder before anything is played: a start that finds the folder in use is
-// refused and leaves the folder as it was.
+// What a start makes of the data folder before anything is played: a start that cannot keep the player's
+// progress, or that finds the folder in use, is refused and leaves the folder as it was.
 #include "hosts/headless/temporary_folder.h"
 #include "hosts/native/run_resources.h"
 
@@ -8,8 +8,11 @@
 #include <fmt/core.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +21,8 @@ namespace quarvel {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view ordinaryUser = "nobody";
 
 /// Every entry under the folder, and the folder itself, with its kind, mode, owner, time of change and
 /// contents or target: a start that created, removed or wrote anything, even for a moment, changes it.
@@ -42,10 +47,149 @@ std::map<std::string, std::string> snapshot(const fs::path& folder) {
     return entries;
 }
 
+/// Runs `work` in a child process that file modes bind: as the ordinary user when this one is root. Returns
+/// what it returned, or nothing when the child could not become that user.
+std::optional<std::string> asOrdinaryUser(const std::function<std::string()>& work) {
+    const passwd* user = getpwnam(std::string(ordinaryUser).c_str());
+    int channel[2];
+    if ((getuid() == 0 && !user) || pipe(channel) != 0)
+        return std::nullopt;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        const bool isBound = getuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(user->pw_gid) == 0 &&
+                                               setuid(user->pw_uid) == 0);
+        if (!isBound)
+            _exit(2);
+        const std::string answer = work();
+        const bool isSent = write(channel[1], answer.data(), answer.size()) == ssize_t(answer.size());
+        _exit(isSent ? 0 : 1);
+    }
+    close(channel[1]);
+    std::string answer;
+    char chunk[256];
+    for (ssize_t count; (count = read(channel[0], chunk, sizeof chunk)) > 0;)
+        answer.append(chunk, static_cast<std::size_t>(count));
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return answer;
+}
+
 std::string startOn(const fs::path& data) {
     const auto resources = RunResources::open({.data = data}, {sceneEntry<Scene>("menu")});
     return resources ? "started" : resources.error();
 }
+
+struct UnusableSave {
+    std::string name;
+    /// Turns a returning player's folder into the case's.
+    std::function<void(const fs::path& data)> spoil;
+    /// What the start says, with "DATA" for the folder; "started" when it is not refused.
+    std::string sentence;
+    bool needsAnotherUser = false;
+};
+
+void PrintTo(const UnusableSave& save, std::ostream* out) {
+    *out << save.name;
+}
+
+class Start : public testing::TestWithParam<UnusableSave> {
+protected:
+    Start() {
+        fs::create_directories(data / "documents");
+        fs::create_directories(data / "temporary");
+        for (const auto& [name, contents] :
+             {std::pair{"app.json", R"({"primeraVez": 0, "lastLevel2": 14, "score2": 900})"},
+              {"board2.json", R"({"strLevel": "5511", "adds": 4, "hints": 2, "diamondGoal": 0})"},
+              {"highScore3.json", R"({"bestEverScore": 120})"},
+              {"dailyJson.json", R"({"gemsList": {}})"}})
+            std::ofstream(data / name) << contents;
+        if (const passwd* user = getpwnam(std::string(ordinaryUser).c_str()); user && getuid() == 0) {
+            for (const fs::path& path : {folder.path(), data, data / "documents", data / "temporary"})
+                chown(path.c_str(), user->pw_uid, user->pw_gid);
+            for (const auto& entry : fs::directory_iterator(data))
+                lchown(entry.path().c_str(), user->pw_uid, user->pw_gid);
+        }
+    }
+
+    ~Start() override {
+        // Lets the folder go again, whoever runs the test.
+        fs::permissions(data, fs::perms::owner_all, fs::perm_options::add);
+        for (const auto& entry : fs::recursive_directory_iterator(data)) {
+            if (!entry.is_symlink())
+                fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
+        }
+    }
+
+    TemporaryFolder folder;
+    fs::path data = folder.path() / "data";
+};
+
+TEST_P(Start, IsRefusedWhenASaveCannotBeReadOrWrittenAndChangesNothing) {
+    const UnusableSave& save = GetParam();
+    if (save.needsAnotherUser && getuid() != 0)
+        GTEST_SKIP() << "Only root can give a save to another user.";
+    save.spoil(data);
+    const auto before = snapshot(data);
+
+    const std::optional<std::string> sentence = asOrdinaryUser([this] { return startOn(data); });
+    if (!sentence)
+        GTEST_SKIP() << "This root cannot become the user " << ordinaryUser << ", whom file modes bind.";
+    std::string expected = save.sentence;
+    if (const auto place = expected.find("DATA"); place != std::string::npos)
+        expected.replace(place, 4, data.string());
+    EXPECT_EQ(*sentence, expected);
+    if (*sentence != "started")
+        EXPECT_EQ(snapshot(data), before);
+}
+
+const std::string cannotRead = "; make it readable, or choose another folder with --data";
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, Start,
+    testing::Values(
+        UnusableSave{.name = "Readable", .spoil = [](const fs::path&) {}, .sentence = "started"},
+        UnusableSave{
+            .name = "AtMode000",
+            .spoil = [](const fs::path& data) { fs::permissions(data / "board2.json", fs::perms::none); },
+            .sentence = "cannot read DATA/board2.json: Permission denied" + cannotRead},
+        UnusableSave{.name = "OfAnotherUser",
+                     .spoil =
+                         [](const fs::path& data) {
+                             chown((data / "app.json").c_str(), 0, 0);
+                             fs::permissions(data / "app.json",
+                                             fs::perms::owner_read | fs::perms::owner_write);
+                         },
+                     .sentence = "cannot read DATA/app.json: Permission denied" + cannotRead,
+                     .needsAnotherUser = true},
+        UnusableSave{.name = "AFolder",
+                     .spoil =
+                         [](const fs::path& data) {
+                             fs::remove(data / "dailyJson.json");
+                             fs::create_directory(data / "dailyJson.json");
+                         },
+                     .sentence = "cannot read DATA/dailyJson.json: Is a directory" + cannotRead},
+        UnusableSave{.name = "ADanglingLink",
+                     .spoil =
+                         [](const fs::path& data) {
+                             fs::remove(data / "highScore3.json");
+                             fs::create_symlink("gone.json", data / "highScore3.json");
+                         },
+                     .sentence = "cannot read DATA/highScore3.json: No such file or directory" + cannotRead},
+        UnusableSave{
+            .name = "InAReadOnlyFolder",
+            .spoil =
+                [](const fs::path& data) {
+                    fs::permissions(data, fs::perms::owner_all, fs::perm_options::remove);
+                    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec,
+                                    fs::perm_options::add);
+                },
+            .sentence = "cannot write in DATA: Permission denied; make it writable, or choose another "
+                        "folder with --data"}),
+    [](const testing::TestParamInfo<UnusableSave>& info) { return info.param.name; });
 
 /// A pid that no process of this namespace has, as a game's in another namespace may be.
 pid_t unseenPid() {

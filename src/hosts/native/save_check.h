@@ -1,0 +1,13 @@
+// Whether a run can keep the player's progress, known before it plays anything.
+#pragma once
+
+#include "hosts/native/native_files.h"
+
+namespace quarvel {
+
+/// A save that is there but cannot be read, or a folder of the game that cannot be written, would cost the
+/// player the run's progress without a word, so the start is refused with the reason and what to do instead.
+/// It changes nothing, so a start that it refuses leaves the folder as it was.
+[[nodiscard]] std::optional<rules::Error> checkSaves(const NativeFiles& files);
+
+} // namespace quarvel
