@@ -51,7 +51,6 @@ void playHintedPair(Play& play) {
     play.playPair(pair.at(0), pair.at(1));
 }
 
-/// The days won, and the level and gem that come next.
 /// The mode's level and score, and its saved board.
 Sight classicProgress(const Play& play) {
     const Progress& progress = play.app().myModule.progress;
@@ -59,6 +58,16 @@ Sight classicProgress(const Play& play) {
             play.readFile("board1.json").value_or("none")};
 }
 
+/// Plays the first pair, then restarts from the settings after `between`.
+std::function<void(Play&)> restartAfterAPair(std::function<void(Play&)> between) {
+    return [between = std::move(between)](Play& play) {
+        play.playPair(0, 1);
+        between(play);
+        play.chooseInSettings(GlobalFrame::restart);
+    };
+}
+
+/// The days won, and the level and gem that come next.
 Sight dailyProgress(const Play& play) {
     const MyModule& myModule = play.app().myModule;
     return {myModule.daily.dailyJson.toJson(), std::to_string(myModule.progress.lastLevel[Mode::daily]),
@@ -120,6 +129,13 @@ Sight codeStatistics(const Play& play) {
 }
 
 TEST(Kills, ARestartShowsWhatTheLastWinOrChangeOfScreenSaved) {
+    // Level 3 at a score of 100, with a pair to play; and a board whose pair leaves no move.
+    const GameSetup level3 =
+        Play::setupFor({.board = "5511", .preferences = {{"lastLevel1", 3}, {"score1", 100}}});
+    const GameSetup lastPair =
+        Play::setupFor({.board = "5512",
+                        .adds = 0,
+                        .preferences = {{"lastLevel1", 30}, {"score1", 67}, {"levelScore1", 27}}});
     const std::vector<KillCase> cases{
         {.name = "Classic level 30 won, Continue, the skins and back",
          .setup = Play::setupFor({.board = "55", .preferences = {{"lastLevel1", 30}}}),
@@ -141,10 +157,31 @@ TEST(Kills, ARestartShowsWhatTheLastWinOrChangeOfScreenSaved) {
          .playOn = playHintedPair,
          .look = boardSight},
         {.name = "a level lost",
-         .setup = Play::setupFor({.board = "5512",
-                                  .adds = 0,
-                                  .preferences = {{"lastLevel1", 30}, {"score1", 67}, {"levelScore1", 27}}}),
+         .setup = lastPair,
          .toLastSave = [](Play& play) { play.playPair(0, 1); },
+         .look = classicProgress},
+        {.name = "a level restarted from the settings, after the scores and back",
+         .setup = level3,
+         .toLastSave = restartAfterAPair([](Play& play) {
+             play.chooseInSettings(GlobalFrame::rowButton);
+             play.press(global(GlobalFrame::back));
+         }),
+         .look = classicProgress},
+        {.name = "a level restarted from the settings, after a suspension",
+         .setup = level3,
+         .toLastSave = restartAfterAPair([](Play& play) {
+             play.suspend();
+             play.resume();
+         }),
+         .look = classicProgress},
+        {.name = "a level restarted from its game over",
+         .setup = lastPair,
+         .toLastSave =
+             [](Play& play) {
+                 play.playPair(0, 1);
+                 play.waitFor(global(GlobalFrame::restart));
+                 play.press(global(GlobalFrame::restart));
+             },
          .look = classicProgress},
         {.name = "a daily level won by its last gem",
          .setup = Play::setupFor({.mode = Mode::daily, .board = "5a512"}),

@@ -11,10 +11,9 @@ RunningLevel::RunningLevel(Application& app, const LevelRules& levelRules)
     : app_(app), rules_(levelRules), mode_(app.myModule.mode) {}
 
 void RunningLevel::begin(rules::Board board, Build build) {
-    start(std::move(board));
-    Progress& progress = app_.myModule.progress;
     if (build == Build::restart)
-        progress.score[mode_] -= progress.levelScore[mode_];
+        giveUp();
+    start(std::move(board));
     rules_.startAfresh(mode_, build);
 }
 
@@ -71,6 +70,15 @@ std::vector<rules::TileIndex> RunningLevel::addNumbers() {
 
 void RunningLevel::spendHint() {
     app_.sceneVariables.hints -= rules_.hintCost();
+}
+
+// The board given up is gone, as its record is, before the next one is dealt: the saves say so together, and
+// the record stays empty until the new board is played.
+void RunningLevel::giveUp() {
+    Progress& progress = app_.myModule.progress;
+    progress.score[mode_] -= std::exchange(progress.levelScore[mode_], 0);
+    outcome_ = LevelOutcome::lost;
+    app_.saveProgress();
 }
 
 void RunningLevel::start(rules::Board board) {

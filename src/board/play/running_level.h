@@ -56,6 +56,8 @@ public:
     void spendHint();
 
 private:
+    /// Takes the points of the attempt back, and saves.
+    void giveUp();
     void start(rules::Board board);
     Turn book(rules::Move move);
     void bookWin();
