@@ -90,6 +90,9 @@ void Application::onKey(const Key& key) {
     if (isLevelEditor || key.phase != KeyPhase::down)
         return;
     if (key.name == "back" && !build.isWeb() && scenes.current()) {
+        // The rate popup lies above the scene, which it covers.
+        if (myModule.rating.takeBackKey())
+            return;
         // It would start a second action beside the one that a button has started.
         if (scenes.current()->isAwaitingAction())
             return;

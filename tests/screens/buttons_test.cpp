@@ -1,6 +1,8 @@
 // How the buttons of every screen answer a finger: their light, their sound and how far a press may stray.
 #include "screens/screens_game.h"
 
+#include "rules/saved_board.h"
+
 #include <algorithm>
 
 namespace quarvel::test {
@@ -147,17 +149,24 @@ std::map<std::string, std::string> playerAt(int level, bool isNewPlayer = false)
 }
 
 struct Tap {
-    /// Nothing is the back key.
+    /// Nothing, with nowhere `at`, is the back key.
     std::optional<Query> on;
     /// After the tap before.
     Duration delay = 40ms;
+    /// A place of its own, beside what the screen shows.
+    std::optional<Vec2> at;
 };
+
+/// Below the panels and questions, on the veil that dims the screen behind them.
+Tap beside(Duration delay = 40ms) {
+    return {.delay = delay, .at = Vec2{150, 900}};
+}
 
 const std::optional<Query> backKey;
 
 /// The taps, and what is on the screen afterwards.
 struct QuickTaps {
-    std::string_view title;
+    std::string title;
     GameSetup setup;
     /// Opens what the buttons lie on, one press after another.
     std::vector<Query> path;
@@ -300,6 +309,133 @@ std::vector<QuickTaps> quickTaps() {
                          {},
                          {paused}});
     }
+    // A tap beside the settings panel closes nothing while the action of one of its buttons is due; alone,
+    // each button acts as well.
+    std::map<std::string, std::string> withOneAdd = playerAt(3);
+    withOneAdd["board1.json"] = R"({"strLevel": "19", "adds": 1, "hints": 3})";
+    const GameSetup classicWithOneAdd{.scene = "game", .files = withOneAdd};
+    const auto adds = [](int count) { return frame(hintsSheet, count); };
+    const Query languageTitle = text("LANGUAGE");
+    using Quick = std::optional<Duration>;
+    for (const Quick delay : {Quick(), Quick(40ms), Quick(90ms)}) {
+        const auto taps = [&](const Query& first) {
+            std::vector<Tap> all = {{first}};
+            if (delay)
+                all.push_back(beside(*delay));
+            return all;
+        };
+        const auto title = [&](std::string_view button) {
+            return std::string(button) + (delay ? ", then beside" : " alone");
+        };
+        cases.push_back({title("restart"),
+                         classicWithOneAdd,
+                         {gameSettings},
+                         taps(restartButton),
+                         {"game"},
+                         {},
+                         {adds(5)},
+                         {paused, adds(1)}});
+        cases.push_back({title("menu"), classic3, {gameSettings}, taps(homeButton), {"game", "menu"}});
+        cases.push_back(
+            {title("scores"), classic3, {gameSettings}, taps(text("View")), {"game", "scoreScene"}});
+        cases.push_back({title("language"),
+                         classic3,
+                         {gameSettings},
+                         taps(text("Change")),
+                         {"game"},
+                         {},
+                         {languageTitle}});
+        cases.push_back({title("menu's scores"),
+                         {.files = playerAt(3)},
+                         {button::settings},
+                         taps(text("View")),
+                         {"menu", "scoreScene"}});
+    }
+    // Once the action has run, a tap beside closes the panel as before.
+    cases.push_back({"sound, then beside",
+                     classic3,
+                     {gameSettings},
+                     {{frame(globalSheet, GlobalFrame::switchOn)}, beside()},
+                     {"game"},
+                     {gameSettings},
+                     {frame(globalSheet, GlobalFrame::switchOff)}});
+    cases.push_back(
+        {"nothing, then beside", classic3, {gameSettings}, {beside()}, {"game"}, {}, {}, {paused}});
+    // The language panel's veil only covers the screen.
+    cases.push_back({"a language, then beside",
+                     classic3,
+                     {gameSettings, text("Change"), text("Español")},
+                     {{text("OK")}, beside()},
+                     {"game"},
+                     {},
+                     {text("PAUSA")},
+                     {languageTitle}});
+
+    // The pause panel of each mode, and the board's question, whose veil only covers the screen.
+    const auto savedBoard = [](rules::Mode mode, std::string_view level) {
+        const std::string number = std::to_string(rules::modeNumber(mode));
+        return std::map<std::string, std::string>{
+            {"app.json", R"({"primeraVez": 0, "lastLevel)" + number + R"(": 3})"},
+            {"board" + number + ".json", R"({"strLevel": ")" + std::string(level) + R"(", "dateToPlay": ")" +
+                                             rules::dateStamp({2026, 3, 5}) + R"("})"}};
+    };
+    for (const rules::Mode mode : {rules::Mode::dynamic, rules::Mode::daily}) {
+        cases.push_back({"menu of another mode, then beside",
+                         {.scene = "game", .mode = mode, .files = savedBoard(mode, "121343b1a9")},
+                         {gameSettings},
+                         {{homeButton}, beside()},
+                         {"game", "menu"}});
+    }
+    cases.push_back({"Add, then beside",
+                     classic3,
+                     {button::add},
+                     {{text("Add")}, beside()},
+                     {"game"},
+                     {},
+                     {adds(4)},
+                     {question}});
+
+    // The back key closes the rate popup as its close button does, and nothing behind it; while the action
+    // of one of the popup's buttons is due, it does nothing.
+    const GameSetup rated{.build = builds::google, .scene = "game", .files = playerAt(2)};
+    const std::vector<Query> toTheQuestion = {gameSettings, text("View"), button::back};
+    const Query ratingQuestion = text("Enjoying Quarvel?");
+    cases.push_back({"the back key over the rate popup",
+                     rated,
+                     toTheQuestion,
+                     {{backKey}},
+                     {"game"},
+                     {},
+                     {},
+                     {ratingQuestion, paused}});
+    cases.push_back({"the back key twice over the rate popup",
+                     rated,
+                     toTheQuestion,
+                     {{backKey}, {backKey, 500ms}},
+                     {"game"},
+                     {},
+                     {paused},
+                     {ratingQuestion}});
+    for (const Query& answer : {text("Later"), button::closePopup}) {
+        for (const Duration delay : {0ms, 40ms, 120ms}) {
+            cases.push_back({"an answer, then the back key",
+                             rated,
+                             toTheQuestion,
+                             {{answer}, {backKey, delay}},
+                             {"game"},
+                             {},
+                             {},
+                             {ratingQuestion, paused}});
+        }
+        cases.push_back({"an answer alone",
+                         rated,
+                         toTheQuestion,
+                         {{answer}},
+                         {"game"},
+                         {},
+                         {},
+                         {ratingQuestion, paused}});
+    }
     return cases;
 }
 
@@ -312,7 +448,9 @@ TEST(Buttons, OneActionAtATimeOnAScreen) {
             game.press(step);
         std::vector<std::optional<Vec2>> places;
         for (const Tap& tap : one.taps)
-            places.push_back(tap.on ? std::optional(game.find(*tap.on).center()) : std::nullopt);
+            places.push_back(tap.at   ? tap.at
+                             : tap.on ? std::optional(game.find(*tap.on).center())
+                                      : std::nullopt);
 
         std::vector<std::string> visited = {game.scene()};
         const auto note = [&] {

@@ -44,6 +44,11 @@ RatePopup::RatePopup(Application& app, Callback onRate) : Group(app.stage), app_
     addCloseButton(panel);
 }
 
+void RatePopup::dismiss() {
+    if (!isAwaitingAction())
+        close({});
+}
+
 float RatePopup::addTexts(const Rect& panel) {
     constexpr float titleTop = 40;
     constexpr float gap = 30;

@@ -1,6 +1,7 @@
 // The game's own request for a rating.
 #pragma once
 
+#include "engine/action_gate.h"
 #include "engine/group.h"
 
 #include <string_view>
@@ -9,10 +10,14 @@ namespace quarvel {
 
 class Application;
 
-/// Any of its three buttons closes it; the left one calls `onRate` first.
-class RatePopup final : public Group {
+/// Any of its three buttons closes it; the left one calls `onRate` first. It takes one action at a time,
+/// as a screen does.
+class RatePopup final : public Group, public ActionGate {
 public:
     RatePopup(Application& app, Callback onRate);
+
+    /// As the close button does, unless the action of one of its buttons is due.
+    void dismiss();
 
 private:
     /// Returns their bottom edge.

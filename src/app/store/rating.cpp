@@ -37,7 +37,18 @@ void Rating::showRate(int levelNumber) {
 }
 
 void Rating::showRatePopup() {
-    app_.stage.root().add<RatePopup>(app_, [this] { openStoreRating(); });
+    popup_ = app_.stage.root().add<RatePopup>(app_, [this] { openStoreRating(); });
+}
+
+bool Rating::takeBackKey() {
+    if (!popup_)
+        return false;
+    if (!popup_->isAwaitingAction()) {
+        // A button that is being held would otherwise act after the key.
+        app_.stage.interruptTouch();
+        popup_->dismiss();
+    }
+    return true;
 }
 
 bool Rating::hasReviewPrompt() const {

@@ -1,11 +1,13 @@
 // Asking the player to rate the game.
 #pragma once
 
+#include "engine/display_object.h"
 #include "engine/scope.h"
 
 namespace quarvel {
 
 class Application;
+class RatePopup;
 
 class Rating {
 public:
@@ -16,6 +18,10 @@ public:
     void showRate(int levelNumber);
 
     void showRatePopup();
+    /// For the back key, while the rate popup is there: it closes, as by its close button, or does nothing
+    /// while one of its buttons' action is due. Returns whether the popup was there; nothing behind it then
+    /// takes the key.
+    bool takeBackKey();
     /// Whether this is an Apple build on a system that has the review prompt.
     bool hasReviewPrompt() const;
 
@@ -26,6 +32,7 @@ private:
     Application& app_;
     Scope scope_;
     bool wasOffered_ = false;
+    Ref<RatePopup> popup_;
 };
 
 } // namespace quarvel

@@ -13,6 +13,11 @@ public:
 
     explicit DimLayer(Stage& stage, float alpha = standardAlpha);
 
+    /// `action` runs at the release of a tap on the layer, that is beside whatever lies in front of it. A
+    /// finger that strays does nothing, and so does a tap while the delayed action of a button on the same
+    /// screen is due: the button came first, and its action stands.
+    void onTapBeside(Callback action);
+
 protected:
     bool takesTouches() const override { return isVisible(); }
 };

@@ -161,12 +161,9 @@ void SettingsPanel::addRowButton(Vec2 place, SettingsPhrase label, Callback acti
 }
 
 void SettingsPanel::closeOnTapOutside(DimLayer& dimLayer, EarlyTap earlyTap) {
-    dimLayer.onTouch([this, earlyTap, hasStrayed = false](const Touch& touch) mutable {
-        constexpr float tapSlop = 15;
-        hasStrayed = touch.phase != TouchPhase::began && (hasStrayed || touch.travel().length() > tapSlop);
-        if (touch.isRelease() && !hasStrayed && !close())
+    dimLayer.onTapBeside([this, earlyTap] {
+        if (!close())
             closesOnArrival_ = earlyTap == EarlyTap::closesOnArrival;
-        return true;
     });
 }
 

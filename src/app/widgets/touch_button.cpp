@@ -1,6 +1,7 @@
 #include "app/widgets/touch_button.h"
 
 #include "app/application.h"
+#include "engine/action_gate.h"
 #include "engine/scene.h"
 
 namespace quarvel {
@@ -41,7 +42,7 @@ Text& TouchButton::addLabel(std::string_view text, const TextStyle& style, float
 
 void TouchButton::follow(const Touch& touch) {
     if (touch.phase == TouchPhase::began) {
-        if (isActive_ && isSceneAtRest() && (!options_.accepts || options_.accepts()))
+        if (isActive_ && isAtRest() && (!options_.accepts || options_.accepts()))
             press();
         return;
     }
@@ -71,8 +72,8 @@ void TouchButton::release() {
     if (options_.onRelease)
         options_.onRelease();
     if (options_.delay > 0ms) {
-        if (Scene* owner = scene())
-            owner->awaitAction(*this);
+        if (ActionGate* gate = ActionGate::of(*this))
+            gate->awaitAction(*this);
         after(options_.delay, [this] { act(); });
     } else {
         act();
@@ -83,9 +84,9 @@ void TouchButton::release() {
 // action that is dropped leaves no button waiting for it to make it active again.
 void TouchButton::act() {
     setLit(false);
+    if (ActionGate* gate = ActionGate::of(*this))
+        gate->endAwaitedAction(*this);
     Scene* owner = scene();
-    if (owner)
-        owner->endAwaitedAction(*this);
     const bool isDropped = owner && app_.scenes.isLeaving(*owner);
     if (options_.rest == 0ms || (isDropped && !options_.rest))
         isActive_ = true;
@@ -105,9 +106,10 @@ Scene* TouchButton::scene() const {
     return nullptr;
 }
 
-bool TouchButton::isSceneAtRest() const {
+bool TouchButton::isAtRest() const {
+    const ActionGate* gate = ActionGate::of(*this);
     const Scene* owner = scene();
-    return !owner || (!owner->isAwaitingAction() && !app_.scenes.isLeaving(*owner));
+    return !(gate && gate->isAwaitingAction()) && !(owner && app_.scenes.isLeaving(*owner));
 }
 
 void TouchButton::setLit(bool isLit) {

@@ -41,8 +41,8 @@ struct ButtonOptions {
 /// A picture with an optional label; further children are placed relative to its centre. It is placed by
 /// its centre, and does nothing until onPress() has told it what to do.
 ///
-/// While the delayed action of a button is due, the other buttons of its scene take no press
-/// (Scene::awaitAction), and none acts, nor takes a press, once the scene has begun to leave: of two
+/// While the delayed action of a button is due, the other buttons of its scene or popup take no press
+/// (ActionGate), and none acts, nor takes a press, once the scene has begun to leave: of two
 /// buttons tapped in quick succession, only the first counts.
 class TouchButton : public Group {
 public:
@@ -68,8 +68,8 @@ private:
     void setLit(bool isLit);
     /// The scene that the button lies on, if any.
     Scene* scene() const;
-    /// Whether the scene, if any, neither awaits an action nor has begun to leave.
-    bool isSceneAtRest() const;
+    /// Whether what it lies on neither awaits an action nor has begun to leave.
+    bool isAtRest() const;
 
     Application& app_;
     Image* face_ = nullptr;
