@@ -187,7 +187,7 @@ describe('The site', () => {
     assert.equal(preferences.soundIndex, 0);
   });
 
-  test('loads again when brought back from the back-forward cache, and reads what was played meanwhile', async (t) => {
+  test('loads again when brought back from the back-forward cache, and keeps what was played meanwhile', async (t) => {
     const visit = await Visit.begin(t, site);
     let loads = 0;
     visit.page.on('load', () => ++loads);
@@ -204,10 +204,27 @@ describe('The site', () => {
     const preferences = await visit.stored('preferences');
     const progress = JSON.stringify({ ...preferences, score1: preferences.score1 + 100 });
     await visit.page.evaluate((record) => localStorage.setItem('quarvel.preferences', record), progress);
-    await visit.load(visit.address, () => Promise.all([visit.page.waitForEvent('load'), dispatch('pageshow', true)]));
+    // Shown again, it waits for its reload, which is slow to come, and the player taps a button and presses a key.
+    // Playwright's calls would wait for the reload, so the page tells at the key what it shows.
+    await visit.page.evaluate(() => addEventListener('keydown', () =>
+      console.log(`covered: ${document.getElementById('cover').checkVisibility()}`)));
+    const help = visit.onPage((await visit.driver.findAll(button.help))[0]);
+    let answerReload, shown;
+    const isAnswered = new Promise((resolve) => (answerReload = resolve));
+    await visit.page.route(visit.address, (route) => isAnswered.then(() => route.continue()), { times: 1 });
+    await visit.load(visit.address, async () => {
+      const loaded = visit.page.waitForEvent('load');
+      await dispatch('pageshow', true);
+      await visit.page.mouse.click(help.x, help.y);
+      const telling = { predicate: (message) => message.text().startsWith('covered') };
+      [shown] = await Promise.all([visit.page.waitForEvent('console', telling), visit.page.keyboard.press('Escape')]);
+      answerReload();
+      await loaded;
+    });
     assert.equal(loads, 1);
     await visit.setHidden(true);
     assert.equal((await visit.stored('preferences')).score1, preferences.score1 + 100);
+    assert.equal(shown.text(), 'covered: true');
   });
 
   const brokenStorages = {

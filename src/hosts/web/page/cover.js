@@ -20,6 +20,13 @@ export function showFailure(error) {
   showNotice(error instanceof Failure ? error.message : 'Quarvel has stopped. Please reload the page.');
 }
 
+/** As at the start of a load: the icon and an empty progress bar. */
+export function showCover() {
+  notice.textContent = '';
+  showProgress(0);
+  cover.hidden = false;
+}
+
 export function uncover() {
   cover.hidden = true;
 }

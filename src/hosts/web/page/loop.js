@@ -11,8 +11,10 @@ export class Loop {
   #time = 0;
   #frame = 0;
   #timer = 0;
+  #hasEnded = false;
 
   start(game) {
+    if (this.#hasEnded) return;
     this.#game = game;
     this.#time = performance.now();
     this.run(() => game.start());
@@ -33,10 +35,22 @@ export class Loop {
       return result;
     } catch (error) {
       // Its memory can no longer be trusted, so it must not get to save over the player's records.
-      this.#game = null;
+      this.end();
       showFailure(error);
       return undefined;
     }
+  }
+
+  /**
+   * Lets go of the game for good, started or not, without a word to it: nothing that comes later, be it a
+   * touch, a timer, the portal or the page being left, reaches it, so it neither runs nor saves again.
+   */
+  end() {
+    this.#hasEnded = true;
+    this.#game = null;
+    clearTimeout(this.#timer);
+    cancelAnimationFrame(this.#frame);
+    this.#frame = 0;
   }
 
   #sleep(duration) {

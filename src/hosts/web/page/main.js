@@ -1,7 +1,7 @@
 // Downloads the game, starts it, and passes on what happens to the page.
 
 import { createContext, fillPage, watchContext, watchPointer } from './canvas.js';
-import { Failure, showFailure, showNotice, showProgress, uncover } from './cover.js';
+import { Failure, showCover, showFailure, showNotice, showProgress, uncover } from './cover.js';
 import { download, unpack } from './download.js';
 import { takeTurn } from './lock.js';
 import { Loop } from './loop.js';
@@ -11,6 +11,7 @@ import { Speaker } from './speaker.js';
 
 const { portal: website, downloadSize } = document.documentElement.dataset;
 const version = new URL(import.meta.url).searchParams.get('v');
+const loop = new Loop();
 
 async function play() {
   if (!(await takeTurn())) {
@@ -19,8 +20,7 @@ async function play() {
   }
   if (!globalThis.WebAssembly) throw new Failure('Quarvel needs WebAssembly, which this browser lacks.');
   const context = createContext();
-  const loop = new Loop();
-  const updateLifeCycle = followPage(loop, context);
+  const updateLifeCycle = followPage(context);
 
   const [wasmBinary, pack] = await download(['quarvel.wasm', 'quarvel.data'], version,
     (received) => showProgress(received / downloadSize));
@@ -57,7 +57,7 @@ function reveal(game) {
  * Suspends the game, which makes it save, whenever the player cannot see it. Returns the function that
  * brings the game in line with the page.
  */
-function followPage(loop, context) {
+function followPage(context) {
   let hasLeft = false;
   const update = () => {
     const isLost = context.isContextLost();
@@ -66,9 +66,8 @@ function followPage(loop, context) {
   };
   document.addEventListener('visibilitychange', update);
   for (const type of ['pagehide', 'pageshow']) {
-    addEventListener(type, (event) => {
-      // One brought back from the cache stays suspended while it loads again, so that it saves nothing.
-      hasLeft = type === 'pagehide' || event.persisted;
+    addEventListener(type, () => {
+      hasLeft = type === 'pagehide';
       update();
     });
   }
@@ -87,6 +86,13 @@ function followPage(loop, context) {
 
 // A browser may keep a page that was left and show it again on back. It may have lost its turn then, as WebKit
 // releases its locks, and another page may have played meanwhile: it loads again, to take its turn (or show the
-// notice) and read the records anew.
-addEventListener('pageshow', (event) => event.persisted && location.reload());
+// notice) and read the records anew. What it read before is stale, and its game saved when the page was left:
+// it lets go of that game at once, so that nothing that comes before the reload (a tap, a timer, the portal, the
+// page being hidden or left again) can wake it and save the stale records over what the other page played.
+addEventListener('pageshow', (event) => {
+  if (!event.persisted) return;
+  loop.end();
+  showCover();
+  location.reload();
+});
 play().catch(showFailure);
