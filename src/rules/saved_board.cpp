@@ -110,7 +110,7 @@ std::optional<Error> checkPlayable(const Board& board, Mode mode) {
     for (const TileIndex index : board.tileIndices()) {
         const Tile tile = board.tile(index);
         if (!isTileOf(mode, tile))
-            return Error{fmt::format("tile {} is {}{}, which {} has not", index,
+            return Error{fmt::format("tile {} is {}'{}', which {} has not", index,
                                      tile.isLocked() ? "a locked " : "", tile.symbol, modeName(mode))};
     }
     return std::nullopt;
