@@ -258,6 +258,12 @@ void addWrongClocks(std::vector<Case>& cases) {
         const auto prepare = [=](Play& play) {
             play.app().myModule.progress.gemIndex = 7;
             winDays(play, 2027, 3, {1, 2, 5});
+            // The gems to collect are the one that the win awards.
+            setDay(play, isBehind ? 2026 : 2027, 3, 6);
+            play.restart();
+            play.press(image("dailyBttn.png"));
+            play.press(frame(calendarSheet, CalendarFrame::play));
+            EXPECT_TRUE(play.sees(image(isBehind ? "gem9.png" : "gem8.png")));
             winDays(play, isBehind ? 2026 : 2027, 3, {6, 7});
             winDays(play, 2027, 3, {10, 11, 12, 13, 14, 15, 16});
         };
