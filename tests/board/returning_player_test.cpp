@@ -95,33 +95,38 @@ void addLostPreferences(std::vector<Case>& cases) {
         return [=](Play& play) {
             record(play);
             if (name != "intact")
-                play.writeFile("app.json", damage);
+                play.writeFile(play.setup.build.isWeb() ? "portal-preferences" : "app.json", damage);
             play.setup.scene = "";
             play.start();
         };
     };
-    const auto opensTheGame = [](std::shared_ptr<std::string> board) {
+    const auto opensTheGame = [](std::shared_ptr<Json> board) {
         return [=](Play& play) {
             play.press(text("Classic"));
             EXPECT_EQ(play.scene(), "game");
             EXPECT_EQ(play.app().myModule.progress.lastLevel[Mode::classic], 1);
             if (board) {
-                EXPECT_EQ(play.readFile("board1.json"), *board);
+                EXPECT_EQ(play.savedBoard(), *board);
                 EXPECT_EQ(play.shownBoard(), play.savedCells());
             }
         };
     };
-    for (const auto& [name, damage] : damages) {
-        const auto board = std::make_shared<std::string>();
+    const auto withABoard = [&](std::string name, const std::string& damage, const BuildInfo& build) {
+        const auto board = std::make_shared<Json>();
         // An untouched board is saved in Classic: it shows only that Classic has been played.
         const auto leaveABoard = [=](Play& play) {
             play.chooseInSettings(GlobalFrame::home);
             play.exit();
-            *board = play.readFile("board1.json").value_or("none");
+            *board = play.savedBoard();
         };
-        cases.push_back({fmt::format("app.json {}, a running board", name), Play::setupFor({}),
-                         damaging(name, damage, leaveABoard), opensTheGame(board)});
-    }
+        cases.push_back({fmt::format("{} {}, a running board",
+                                     build.isWeb() ? "the portal's preferences" : "app.json", name),
+                         Play::setupFor({.build = build}), damaging(name, damage, leaveABoard),
+                         opensTheGame(board)});
+    };
+    for (const auto& [name, damage] : damages)
+        withABoard(name, damage, {});
+    withABoard(damages[2].first, damages[2].second, builds::web());
     const auto scoreOnly = [](Play& play) {
         playAPairAndLeave(play);
         std::filesystem::remove(play.driver().files().pathFor(Folder::applicationSupport, "board1.json"));
