@@ -171,7 +171,7 @@ bool DailyRecord::isBlockUsed(int gemIndex, Months::const_iterator lastPlayed) c
     if (lastPlayed != months_.end() && !lastPlayed->second.gems.empty() &&
         gemBlock(lastPlayed->second.gems.back()) == gemBlock(gemIndex))
         return true;
-    // Months played with a clock ahead come after the last one in the calendar, but were played after it.
+    // The months after it in the calendar were played with a clock that was ahead, and so after it.
     const auto after = lastPlayed == months_.end() ? months_.begin() : std::next(lastPlayed);
     return std::any_of(after, months_.end(),
                        [&](const auto& played) { return holdsGemOfBlock(played.second, gemIndex); });

@@ -76,7 +76,6 @@ public:
 
 private:
     using YearMonth = std::pair<int, int>;
-
     using Months = std::map<YearMonth, DailyMonth>;
 
     bool hasMonthsIn(int year) const;

@@ -28,9 +28,8 @@ public:
         if (saved && *saved) {
             if (auto error = rules::checkPlayable((*saved)->board, mode))
                 return *std::move(error);
-        }
-        if (saved && *saved)
             lastRestoredTile_ = (*saved)->board.tilesCreated();
+        }
         return saved;
     }
 
