@@ -12,12 +12,16 @@ std::optional<rules::SavedBoard> writeRecord(const rules::Board& board, rules::M
     return rules::makeSavedBoard(board, mode, progress);
 }
 
+rules::Result<std::optional<rules::SavedBoard>> readRecord(std::string_view json, rules::Mode mode) {
+    return rules::readSavedBoard(json, mode);
+}
+
 RecordFormat gameRecordFormat(Application& app) {
     const auto keepPicture = [&app](const Bitmap& picture) {
         if (!app.build.isWeb())
             saveCapture(app, picture);
     };
-    return {.write = writeRecord, .read = rules::readSavedBoard, .keepPicture = keepPicture};
+    return {.write = writeRecord, .read = readRecord, .keepPicture = keepPicture};
 }
 
 } // namespace

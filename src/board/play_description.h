@@ -24,8 +24,10 @@ struct RecordFormat {
     std::function<std::optional<rules::SavedBoard>(const rules::Board&, rules::Mode,
                                                    const rules::LevelProgress&)>
         write;
-    /// Holds nothing for a record without a board, and an error for a malformed one.
-    std::function<rules::Result<std::optional<rules::SavedBoard>>(std::string_view json)> read;
+    /// Holds nothing for a record without a board, and an error for a malformed one, or one that play of the
+    /// mode cannot have made.
+    std::function<rules::Result<std::optional<rules::SavedBoard>>(std::string_view json, rules::Mode mode)>
+        read;
     /// Is handed the picture of a board that has been lost.
     std::function<void(const Bitmap& picture)> keepPicture;
 };

@@ -40,7 +40,7 @@ bool isNewToClassic(const Application& app) {
 PlayLook gameLook(Application& app) {
     return {
         .goalPlate = {.file = "assets/img/backGem.png", .size = {137, 66}, .inset = 23},
-        .goalArt = [&app](rules::Mode mode) { return goalArt(mode, app.myModule.progress.gemIndex); },
+        .goalArt = [&app](rules::Mode mode) { return goalArt(mode, app.myModule.daily.gemToPlay()); },
         .collection = collectionStyles(),
         .addBoardFrame = addBoardFrame,
         .addWinSequence = [&app](Group& layer, const PlayLayout& layout) -> WinSequence& {

@@ -23,6 +23,16 @@ int gemBlock(int gem) {
     return (gem - 1) / gemsPerMonth;
 }
 
+/// The first gem of the block after the gem's.
+int firstGemOfNextBlock(int gem) {
+    return (gemBlock(gem) + 1) * gemsPerMonth % gemCount + 1;
+}
+
+bool holdsGemOfBlock(const DailyMonth& month, int gem) {
+    return std::any_of(month.gems.begin(), month.gems.end(),
+                       [&](int held) { return gemBlock(held) == gemBlock(gem); });
+}
+
 /// Which win of its month this one is. A month's gems tell how many wins it has had at least, which counts
 /// when its list of days was damaged: a gem that has been awarded is not awarded again.
 int winNumber(const DailyMonth& month) {
@@ -49,12 +59,14 @@ std::vector<int> readNumbers(const Json& list, int highest) {
     return numbers;
 }
 
-/// Nothing for a month that has not been played. One whose list of days is damaged has been.
+/// Nothing for a month that has not been played. One whose list of days is damaged or lost has been: the
+/// first win of a month writes both lists.
 std::optional<DailyMonth> readMonth(const Json& year, const Date& first) {
     const std::string daysKey = keyOf('m', first.month);
-    if (!year.contains(daysKey))
+    const std::string gemsKey = keyOf('g', first.month);
+    if (!year.contains(daysKey) && !year.contains(gemsKey))
         return std::nullopt;
-    DailyMonth month{.gems = readNumbers(field(year, keyOf('g', first.month).c_str()), gemCount)};
+    DailyMonth month{.gems = readNumbers(field(year, gemsKey.c_str()), gemCount)};
     month.gems.resize(std::min<std::size_t>(month.gems.size(), gemsPerMonth));
     for (const int day : readNumbers(field(year, daysKey.c_str()), first.daysInMonth())) {
         if (!contains(month.days, day))
@@ -135,6 +147,7 @@ bool DailyRecord::hasWinsBefore(int year, int month) const {
 DailyWin DailyRecord::addWin(const Date& date, int gemIndex) {
     if (isSolved(date))
         return {.gemIndex = gemIndex};
+    gemIndex = gemForWin(date, gemIndex);
     markSolved(date);
 
     DailyMonth& month = months_[{date.year, date.month}];
@@ -152,20 +165,36 @@ void DailyRecord::markSolved(const Date& date) {
     lostYears_.erase(date.year);
 }
 
-int DailyRecord::gemAfterMonthChange(const Date& today, int gemIndex, bool hasBoardOfToday) const {
-    if (empty() || hasBoardOfToday)
-        return gemIndex;
-    // A calendar that is behind, however far, sees months played ahead of it and no month change.
-    const auto& [lastMonth, lastPlayed] = *months_.rbegin();
-    const bool isAfterAll = lastMonth < YearMonth{today.year, today.month} &&
-                            (lostYears_.empty() || *lostYears_.rbegin() < today.year);
-    if (!isAfterAll)
-        return gemIndex;
+bool DailyRecord::isBlockUsed(int gemIndex, Months::const_iterator lastPlayed) const {
+    if (gemSlot(gemIndex) > 1)
+        return true;
+    if (lastPlayed != months_.end() && !lastPlayed->second.gems.empty() &&
+        gemBlock(lastPlayed->second.gems.back()) == gemBlock(gemIndex))
+        return true;
+    // The months after it in the calendar were played with a clock that was ahead, and so after it.
+    const auto after = lastPlayed == months_.end() ? months_.begin() : std::next(lastPlayed);
+    return std::any_of(after, months_.end(),
+                       [&](const auto& played) { return holdsGemOfBlock(played.second, gemIndex); });
+}
 
-    const bool isBlockUsed =
-        gemSlot(gemIndex) > 1 ||
-        (!lastPlayed.gems.empty() && gemBlock(lastPlayed.gems.back()) == gemBlock(gemIndex));
-    return isBlockUsed ? (gemBlock(gemIndex) + 1) * gemsPerMonth % gemCount + 1 : gemIndex;
+int DailyRecord::gemAfterMonthChange(const Date& today, int gemIndex, bool hasBoardOfToday) const {
+    // A damaged year may hold today's month; one after today holds nothing back, as no month after it does.
+    if (hasBoardOfToday || lostYears_.contains(today.year))
+        return gemIndex;
+    const auto later = months_.upper_bound({today.year, today.month});
+    // Nothing played up to today: the record is empty, or the clock is behind all of it, and then the first
+    // win moves the series on.
+    if (later == months_.begin())
+        return gemIndex;
+    const auto lastPlayed = std::prev(later);
+    if (lastPlayed->first == YearMonth{today.year, today.month})
+        return gemIndex;
+    return isBlockUsed(gemIndex, lastPlayed) ? firstGemOfNextBlock(gemIndex) : gemIndex;
+}
+
+int DailyRecord::gemForWin(const Date& date, int gemIndex) const {
+    const bool isBeforeAll = !months_.empty() && YearMonth{date.year, date.month} < months_.begin()->first;
+    return isBeforeAll && isBlockUsed(gemIndex, months_.end()) ? firstGemOfNextBlock(gemIndex) : gemIndex;
 }
 
 } // namespace quarvel::rules

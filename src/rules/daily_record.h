@@ -64,19 +64,27 @@ public:
     void markSolved(const Date& date);
 
     /// The current gem for a start on `today`: until a new month's first win, the first gem of the block
-    /// after that of the last month played. A daily board saved today keeps the gem it was begun for, and a
-    /// start in or before the last month played keeps the current one.
+    /// after that of the last month played up to today. A daily board saved today keeps the gem it was begun
+    /// for, and so does a start in a month that has been played, in a year whose record is damaged, or before
+    /// every month played. Months after today, left by a clock that was ahead, hold nothing back.
     int gemAfterMonthChange(const Date& today, int gemIndex, bool hasBoardOfToday) const;
+    /// The gem that a win of the day is played for. The first win of a month before every month played, with
+    /// a clock that is behind, takes the next block: the series has moved on since those months.
+    int gemForWin(const Date& date, int gemIndex) const;
 
     bool operator==(const DailyRecord&) const = default;
 
 private:
     using YearMonth = std::pair<int, int>;
+    using Months = std::map<YearMonth, DailyMonth>;
 
     bool hasMonthsIn(int year) const;
+    /// Whether a gem of the block has been awarded: by the last month played, or by a month after it.
+    /// `lastPlayed` is end() when none comes before.
+    bool isBlockUsed(int gemIndex, Months::const_iterator lastPlayed) const;
 
     /// Only months that have been played: a month's days may be missing when their list was damaged.
-    std::map<YearMonth, DailyMonth> months_;
+    Months months_;
     /// Years whose record was damaged, so that it is not known which of their months have been played. None
     /// of them has a month in `months_`.
     std::set<int> lostYears_;

@@ -41,6 +41,12 @@ constexpr int levelCount(Mode mode) {
     return counts[mode];
 }
 
+/// The most cells that a shipped board of the mode has.
+constexpr int longestLevel(Mode mode) {
+    constexpr PerMode<int> cells{{32, 108, 108}};
+    return cells[mode];
+}
+
 /// The id of the board played as level `levelNumber` of a list of `wrapLength` that starts over at its end.
 constexpr int wrappedLevelId(int levelNumber, int wrapLength) {
     return levelNumber > wrapLength ? (levelNumber - 1) % wrapLength + 1 : levelNumber;

@@ -1,6 +1,8 @@
 #include "rules/saved_board.h"
 
 #include "rules/json_fields.h"
+#include "rules/level_code.h"
+#include "rules/moves.h"
 #include "rules/outcome.h"
 #include "rules/table_form.h"
 
@@ -22,10 +24,25 @@ constexpr std::array<NumberField, 4> numberFields{{{"adds", &SavedBoard::adds},
                                                    {"diamondGoal", &SavedBoard::diamondGoal},
                                                    {"realDiamondGoal", &SavedBoard::realDiamondGoal}}};
 
+int longestBoardOfAnyMode() {
+    int longest = 0;
+    for (const Mode mode : allModes)
+        longest = std::max(longest, longestBoard(mode));
+    return longest;
+}
+
+Error tooLong(std::size_t cells, int longest) {
+    return Error{fmt::format("{} cells, where play makes at most {}", cells, longest)};
+}
+
 Result<Board> readStringForm(const Json& record) {
     const auto levelCode = asText(field(record, "strLevel"));
     if (!levelCode)
         return Error{"strLevel is not a text"};
+    // Measured before the board is built, which would cost time and memory in proportion.
+    const std::size_t cells = std::min(levelCode->find(sectionMark), levelCode->size());
+    if (cells > static_cast<std::size_t>(longestBoardOfAnyMode()))
+        return tooLong(cells, longestBoardOfAnyMode());
     auto board = Board::fromLevelCode(*levelCode);
     if (!board)
         return Error{"strLevel: " + board.error()};
@@ -47,6 +64,25 @@ std::optional<std::string> dateOf(const Json& record) {
     return asText(field(record, "dateToPlay")).value_or("");
 }
 
+bool isTileOf(Mode mode, const Tile& tile) {
+    switch (mode) {
+    case Mode::classic: return !tile.isGoal() && !tile.isLocked();
+    case Mode::dynamic: // the earlier play scenes turn its fruits into gems
+        return true;
+    case Mode::daily: return !tile.isGoal() || tile.symbol == gemLetter;
+    }
+    return false;
+}
+
+const char* modeName(Mode mode) {
+    switch (mode) {
+    case Mode::classic: return "Classic";
+    case Mode::dynamic: return "Dynamic";
+    case Mode::daily: return "Daily";
+    }
+    return "no mode";
+}
+
 // A count that is damaged, or that play cannot reach, is no reason to lose the board: it takes its default
 // or the nearest count that play can reach.
 void readCommonFields(const Json& record, SavedBoard& saved) {
@@ -63,6 +99,22 @@ void readCommonFields(const Json& record, SavedBoard& saved) {
 }
 
 } // namespace
+
+int longestBoard(Mode mode) {
+    return longestLevel(mode) << addsPerLevel;
+}
+
+std::optional<Error> checkPlayable(const Board& board, Mode mode) {
+    if (board.tilesCreated() > longestBoard(mode))
+        return tooLong(static_cast<std::size_t>(board.tilesCreated()), longestBoard(mode));
+    for (const TileIndex index : board.tileIndices()) {
+        const Tile tile = board.tile(index);
+        if (!isTileOf(mode, tile))
+            return Error{fmt::format("tile {} is {}'{}', which {} has not", index,
+                                     tile.isLocked() ? "a locked " : "", tile.symbol, modeName(mode))};
+    }
+    return std::nullopt;
+}
 
 std::string dateStamp(const Date& date) {
     return fmt::format("{}{}{}{}", date.day, date.month, date.year, date.weekday());
@@ -117,12 +169,24 @@ Result<std::optional<SavedBoard>> readSavedBoard(std::string_view json) {
     if (!form)
         return std::optional<SavedBoard>{};
 
+    if (const std::size_t cells = field(record, "valuesTable2").size();
+        *form != RecordForm::string && cells > static_cast<std::size_t>(longestBoardOfAnyMode()))
+        return tooLong(cells, longestBoardOfAnyMode());
     auto board = form == RecordForm::string ? readStringForm(record) : readTableForm(record);
     if (!board)
         return Error{board.error()};
     SavedBoard saved{.board = *std::move(board), .form = *form};
     readCommonFields(record, saved);
     return std::optional{std::move(saved)};
+}
+
+Result<std::optional<SavedBoard>> readSavedBoard(std::string_view json, Mode mode) {
+    auto saved = readSavedBoard(json);
+    if (saved && *saved) {
+        if (auto error = checkPlayable((*saved)->board, mode))
+            return *std::move(error);
+    }
+    return saved;
 }
 
 std::optional<std::string> readSavedDate(std::string_view json) {

@@ -64,9 +64,21 @@ SavedBoard makeSavedBoard(const Board& board, Mode mode, const LevelProgress& pr
 
 std::string writeSavedBoard(const SavedBoard& saved);
 
+/// The most cells that a board of the mode can hold in play. Play lengthens a board only by adding numbers,
+/// five times a level, and each add at most doubles the tiles that can be copied (the digits, and the locked
+/// tiles that a pair can unlock into digits): so the longest level times 2 to the 5th.
+int longestBoard(Mode mode);
+
+/// Why play of the mode cannot have made the board: too long, or with a tile that none of its levels has
+/// (a goal or a lock in Classic, a fruit in Daily).
+std::optional<Error> checkPlayable(const Board& board, Mode mode);
+
 /// Reads any form. Holds nothing for a record without a board, and an error for one whose board is
-/// malformed; a damaged count takes its default.
+/// malformed or longer than any mode's; a damaged count takes its default.
 Result<std::optional<SavedBoard>> readSavedBoard(std::string_view json);
+
+/// As above, and a board that play of the mode cannot have made is malformed too.
+Result<std::optional<SavedBoard>> readSavedBoard(std::string_view json, Mode mode);
 
 /// Only the record's `dateToPlay`, whatever else it holds.
 std::optional<std::string> readSavedDate(std::string_view json);

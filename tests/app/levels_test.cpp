@@ -1,6 +1,7 @@
 #include "app/frame_game.h"
 #include "app/storage/created_level.h"
 #include "hosts/sqlite/sqlite_databases.h"
+#include "rules/saved_board.h"
 
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,22 @@ TEST(Levels, TheDatabaseAndTheWebFilesGiveTheSameBoards) {
             EXPECT_FALSE(device.myModule().levels.levelCode(mode, id));
             EXPECT_FALSE(web.myModule().levels.levelCode(mode, id));
         }
+    }
+}
+
+// The bound of a saved board is the longest level's, and a saved board may hold only what the levels hold.
+TEST(Levels, EachIsABoardThatItsModeCanSave) {
+    FrameGame game;
+    for (const Mode mode : rules::allModes) {
+        int longest = 0;
+        for (int id = 1; id <= rules::levelCount(mode); ++id) {
+            const auto board =
+                rules::Board::fromLevelCode(game.myModule().levels.levelCode(mode, id).valueOr(""));
+            ASSERT_TRUE(board) << id;
+            longest = std::max(longest, board->tilesCreated());
+            EXPECT_FALSE(rules::checkPlayable(*board, mode)) << id;
+        }
+        EXPECT_EQ(longest, rules::longestLevel(mode));
     }
 }
 

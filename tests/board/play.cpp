@@ -152,4 +152,9 @@ Json Play::savedPreferences() const {
     return Json::parse(readFile(preferencesName(setup.build)).value_or("{}"));
 }
 
+std::string shippedCells(const Play& play, int id) {
+    const std::string levelCode = *play.app().myModule.levels.levelCode(play.setup.mode, id);
+    return levelCode.substr(0, levelCode.find('|'));
+}
+
 } // namespace quarvel::test

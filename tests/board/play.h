@@ -60,6 +60,9 @@ public:
     Json savedPreferences() const;
 };
 
+/// The cells of a shipped level of the play's mode, as Play::shownBoard() has them.
+std::string shippedCells(const Play& play, int id);
+
 inline Query item(int itemFrame) {
     return frame(bttnsSheet, itemFrame);
 }

@@ -17,11 +17,6 @@ GameSetup earlierSetup(std::string_view scene, const Scenario& scenario) {
     return setup;
 }
 
-std::string shippedCells(const Play& play, int id) {
-    const std::string levelCode = *play.app().myModule.levels.levelCode(play.setup.mode, id);
-    return levelCode.substr(0, levelCode.find('|'));
-}
-
 std::vector<std::string> keysOf(const Json& record) {
     std::vector<std::string> keys;
     for (const auto& field : record.items())

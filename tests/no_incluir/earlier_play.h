@@ -14,9 +14,6 @@ inline constexpr std::string_view lastScene = sceneName::originalIntocableGame;
 /// For that scene, with the scenario's board saved in the table form.
 GameSetup earlierSetup(std::string_view scene, const Scenario& scenario = {});
 
-/// The cells of a shipped level, as Play::shownBoard() has them.
-std::string shippedCells(const Play& play, int id);
-
 /// The keys of a record, in alphabetical order.
 std::vector<std::string> keysOf(const Json& record);
 

@@ -31,9 +31,13 @@ TEST(Records, EachSceneWritesItsOwnFieldsAndGameContinuesTheBoard) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + std::to_string(rules::modeNumber(c.mode)));
+        // Classic has no goals: there the pair crosses cells cleared before.
+        const bool hasGoals = c.mode != Mode::classic;
         Play play(earlierSetup(c.scene, {.mode = c.mode,
-                                         .board = "550000000"
-                                                  "1a1282a34||1111111"}));
+                                         .board = hasGoals ? "550000000"
+                                                             "1a1282a34||1111111"
+                                                           : "550000000"
+                                                             "101282034||111111199"}));
         play.playPair(0, 1);
         play.playPair(0, 2);
         play.chooseInSettings(GlobalFrame::home);
@@ -42,14 +46,15 @@ TEST(Records, EachSceneWritesItsOwnFieldsAndGameContinuesTheBoard) {
         const Json record = play.savedBoard();
         EXPECT_THAT(keysOf(record), testing::UnorderedElementsAreArray(tableKeysAnd(c.keys)));
         EXPECT_EQ(record["rowTable"], Json({2}));
-        EXPECT_EQ(record["valuesTable2"], Json({1, "a", 1, 2, 8, 2, "a", 3, 4}));
-        EXPECT_EQ(record["tachadosTable"], Json({0, 0, 0, 1, 1, 1, 1, 1, 1}));
+        const Json goal = hasGoals ? Json("a") : Json(9);
+        EXPECT_EQ(record["valuesTable2"], Json({1, goal, 1, 2, 8, 2, goal, 3, 4}));
+        EXPECT_EQ(record["tachadosTable"], Json({0, 0, 0, 1, 1, 1, hasGoals ? 1 : 0, 1, 1}));
 
         play.setup.scene = "game";
         play.restart();
-        EXPECT_EQ(play.shownBoard(), "000282a34");
+        EXPECT_EQ(play.shownBoard(), hasGoals ? "000282a34" : "000282034");
         play.playPair(3, 4);
-        EXPECT_EQ(play.shownBoard(), "000002a34");
+        EXPECT_EQ(play.shownBoard(), hasGoals ? "000002a34" : "000002034");
     }
 }
 

@@ -33,6 +33,10 @@ void DailyChallenge::addWin() {
     huboIncremento = win.huboIncremento;
 }
 
+int DailyChallenge::gemToPlay() const {
+    return dateToPlay_ ? dailyJson.gemForWin(*dateToPlay_, progress_.gemIndex) : progress_.gemIndex;
+}
+
 void DailyChallenge::save() {
     if (dateToPlay_)
         saves_.saveTable(dailyFile, dailyJson.toJson());

@@ -21,6 +21,9 @@ public:
     void beginDay();
     /// Counts a win of `dateToPlay` and moves the gem series on when that is due, in memory only.
     void addWin();
+    /// The gem that the day's board is played for: the current one, or the next block's first with a clock
+    /// that is behind every month played (see rules::DailyRecord::gemForWin).
+    int gemToPlay() const;
     /// Writes the record, once it has been loaded.
     void save();
 

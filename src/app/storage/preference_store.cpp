@@ -3,6 +3,11 @@
 #include "app/application.h"
 #include "app/scene_roles.h"
 #include "app/storage/save_files.h"
+#include "rules/daily_record.h"
+#include "rules/high_scores.h"
+#include "rules/saved_board.h"
+
+#include <algorithm>
 
 namespace quarvel {
 
@@ -25,6 +30,8 @@ void PreferenceStore::loadOrSeed() {
     // Classic board that comes back with the record.
     if (saves.isUnread(name_))
         record.variables.primeraVez = false;
+    else if (!json)
+        record.variables.primeraVez = !hasPlayedElsewhere();
     app_.print("_dosMil48 = " + record.variables.dosMil48);
     ++record.variables.countAppOpen;
     apply(record);
@@ -60,10 +67,37 @@ bool PreferenceStore::isFirstRun() const {
 }
 
 AppPreferences PreferenceStore::readOrDefaults(std::string_view json) {
-    const std::optional<AppPreferences> record = readPreferences(json, defaults_);
-    if (!record)
-        app_.myModule.saves.keepDamaged(name_, "it is no JSON object");
-    return record.value_or(defaults_);
+    std::optional<AppPreferences> record = readPreferences(json, defaults_);
+    if (record)
+        return *std::move(record);
+    app_.myModule.saves.keepDamaged(name_, "it is no JSON object");
+    AppPreferences fallback = defaults_;
+    fallback.variables.primeraVez = !hasPlayedElsewhere();
+    return fallback;
+}
+
+// When the record is lost, the others tell a returning player: a running board, a score or a daily win.
+bool PreferenceStore::hasPlayedElsewhere() {
+    SaveFiles& saves = app_.myModule.saves;
+    // Only what is there is read, so that a missing record says nothing on the console.
+    const auto load = [&](const std::string& name) -> std::optional<std::string> {
+        if (!app_.build.isWeb() && !app_.platform.files.exists(Folder::applicationSupport, name))
+            return std::nullopt;
+        return saves.loadTable(name);
+    };
+    for (const rules::Mode mode : rules::allModes) {
+        const std::optional<std::string> board = load(boardFile(mode));
+        if (board && rules::readSavedBoard(*board, mode).valueOr({}))
+            return true;
+        const std::optional<std::string> scores = load(highScoreFile(mode));
+        const rules::HighScores best =
+            scores ? rules::readHighScores(*scores).value_or(rules::HighScores{}) : rules::HighScores{};
+        if (std::max({best.todayBestScore, best.weekBestScore, best.monthBestScore, best.yearBestScore,
+                      best.bestEverScore}) > 0)
+            return true;
+    }
+    const std::optional<std::string> daily = load(std::string(dailyFile));
+    return daily && !rules::DailyRecord::fromJson(*daily).empty();
 }
 
 void PreferenceStore::apply(const AppPreferences& record) {

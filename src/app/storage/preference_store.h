@@ -23,7 +23,10 @@ public:
 
 private:
     bool isFirstRun() const;
+    /// A record that is no JSON object is kept as damaged, and a new player's takes its place, unless the
+    /// other records show a returning player: then the first game has been played.
     AppPreferences readOrDefaults(std::string_view json);
+    bool hasPlayedElsewhere();
     void apply(const AppPreferences& record);
 
     Application& app_;

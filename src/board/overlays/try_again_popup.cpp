@@ -56,7 +56,7 @@ void TryAgainPopup::addGemsLeft(int count, float y, float gemSize) {
     plate.setPosition({screen.center().x, y});
     plate.setAlpha(0.5f);
 
-    Image& gem = popup().add<Image>(gemFile(app().myModule.progress.gemIndex), Size::square(gemSize));
+    Image& gem = popup().add<Image>(gemFile(app().myModule.daily.gemToPlay()), Size::square(gemSize));
     auto& digits = popup().add<DigitRow>(count, DigitStyle::small());
     placeRow(gem, digits, screen.center().x - gemSize / 2, y);
     if (digits.bounds().right > plate.bounds().right)

@@ -10,7 +10,7 @@ std::optional<rules::SavedBoard> BoardStore::load(rules::Mode mode) const {
     const std::optional<std::string> json = saves.loadTable(boardFile(mode));
     if (!json)
         return std::nullopt;
-    auto saved = format_.read(*json);
+    auto saved = format_.read(*json, mode);
     if (saved)
         return *std::move(saved);
     saves.keepDamaged(boardFile(mode), saved.error());

@@ -72,7 +72,7 @@ PlayDescription describe(Application& app) {
         });
     };
     scene.record = {.write = writeRecord,
-                    .read = readEarlyRecord,
+                    .read = [](std::string_view json, rules::Mode) { return readEarlyRecord(json); },
                     .keepPicture = [&app](const Bitmap& picture) { saveCapture(app, picture); }};
     scene.keepTime = OverlappingClock(app.myModule.playClock, app.platform.calendar);
     return scene;

@@ -23,10 +23,13 @@ public:
         return readLevel(app, mode, idOfLevel(mode, levelNumber));
     }
 
-    rules::Result<std::optional<rules::SavedBoard>> read(std::string_view json) {
+    rules::Result<std::optional<rules::SavedBoard>> read(std::string_view json, rules::Mode mode) {
         auto saved = readTableRecord(json);
-        if (saved && *saved)
+        if (saved && *saved) {
+            if (auto error = rules::checkPlayable((*saved)->board, mode))
+                return *std::move(error);
             lastRestoredTile_ = (*saved)->board.tilesCreated();
+        }
         return saved;
     }
 
@@ -51,7 +54,9 @@ PlayDescription describe(Application& app) {
     scene.level.deal = [&app, boards](rules::Mode mode, int number) {
         return boards->deal(app, mode, number);
     };
-    scene.record.read = [boards](std::string_view json) { return boards->read(json); };
+    scene.record.read = [boards](std::string_view json, rules::Mode mode) {
+        return boards->read(json, mode);
+    };
     scene.record.write = [boards](const auto&... level) { return boards->write(level...); };
     if (!app.build.isWeb())
         scene.level.itemSupply = ItemSupply::counted;

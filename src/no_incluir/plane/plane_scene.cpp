@@ -104,7 +104,9 @@ PlayDescription describe(Application& app) {
     scene.level.startAfresh = [&app](rules::Mode mode, Build build) { startAfresh(app, mode, build); };
     scene.level.recordDailyWin = [&app] { recordDayOnly(app.myModule.daily); };
     scene.record.write = writeRecord;
-    scene.record.read = [&app](std::string_view json) { return readRecord(app.sceneVariables, json); };
+    scene.record.read = [&app](std::string_view json, rules::Mode) {
+        return readRecord(app.sceneVariables, json);
+    };
     scene.keepTime = ShiftingClock(app.myModule.playClock, app.platform.calendar);
     return scene;
 }
