@@ -123,6 +123,10 @@ void SaveFiles::report(const std::optional<rules::Error>& error) {
 }
 
 std::optional<std::string> SaveFiles::loadTable(std::string_view name) {
+    // The text that this run read or saved last is the record's, or will be once the disk has it: a read of
+    // the disk would wait for that.
+    if (const auto known = known_.find(name); known != known_.end())
+        return known->second;
     rules::Result<std::string> text = read(name);
     if (text && isJsonTable(*text)) {
         known_.insert_or_assign(std::string(name), *text);

@@ -63,7 +63,8 @@ public:
     /// Hands over what the open batches hold and waits until all that was handed over is on the disk, as a
     /// suspension or an exit must.
     void awaitSaves();
-    /// Nothing when the record is missing, cannot be read or is no JSON table; the last is kept as damaged.
+    /// Nothing when the record is missing, cannot be read or is no JSON table; the last is kept as damaged. A
+    /// record read or saved before in this run comes without a read, so that it need not wait for the disk.
     std::optional<std::string> loadTable(std::string_view name);
     /// Whether the record is there but could not be read in this run.
     bool isUnread(std::string_view name) const;
