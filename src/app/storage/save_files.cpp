@@ -80,14 +80,15 @@ bool SaveFiles::saveTable(std::string_view name, std::string_view json) {
         return false;
     }
     std::erase(damaged_, name);
-    if (const auto known = known_.find(name); known != known_.end() && known->second == json)
-        return true;
-    known_.insert_or_assign(std::string(name), std::string(json));
-    // The portal's storage is written at once, and one entry at a time.
+    // The portal's storage is written at once, one entry at a time, and every time: it costs no disk, and the
+    // browser may have cleared it since.
     if (platform_.build.isWeb()) {
         portal_.saveData(portalKey(name), json);
         return true;
     }
+    if (const auto known = known_.find(name); known != known_.end() && known->second == json)
+        return true;
+    known_.insert_or_assign(std::string(name), std::string(json));
     const auto batched = std::find_if(batched_.begin(), batched_.end(),
                                       [&](const Record& record) { return record.name == name; });
     if (batched != batched_.end())
@@ -129,7 +130,8 @@ std::optional<std::string> SaveFiles::loadTable(std::string_view name) {
         return known->second;
     rules::Result<std::string> text = read(name);
     if (text && isJsonTable(*text)) {
-        known_.insert_or_assign(std::string(name), *text);
+        if (!platform_.build.isWeb())
+            known_.insert_or_assign(std::string(name), *text);
         return *std::move(text);
     }
 

@@ -55,16 +55,16 @@ public:
     SaveFiles(const Platform& platform, Portal& portal) : platform_(platform), portal_(portal) {}
 
     /// Every record is saved through here. While one that is there could not be read, none is saved in this
-    /// run, so that the player finds them all again as they were once it can be read. A text that the record
-    /// holds already is not written again. Outside a batch it is handed to the disk at once; the disk may
-    /// take a while (see `awaitSaves`).
+    /// run, so that the player finds them all again as they were once it can be read. On a disk, a text that
+    /// the record holds already is not written again, and one saved outside a batch is handed over at once;
+    /// the disk may take a while (see `awaitSaves`). The portal's storage is written at once, every time.
     bool saveTable(std::string_view name, std::string_view json);
     Batch batch() { return Batch(*this); }
     /// Hands over what the open batches hold and waits until all that was handed over is on the disk, as a
     /// suspension or an exit must.
     void awaitSaves();
     /// Nothing when the record is missing, cannot be read or is no JSON table; the last is kept as damaged. A
-    /// record read or saved before in this run comes without a read, so that it need not wait for the disk.
+    /// file read or saved before in this run comes without a read, so that it need not wait for the disk.
     std::optional<std::string> loadTable(std::string_view name);
     /// Whether the record is there but could not be read in this run.
     bool isUnread(std::string_view name) const;
@@ -106,7 +106,7 @@ private:
     int openBatches_ = 0;
     /// Saved in the open batches, in order.
     std::vector<Record> batched_;
-    /// The text of each record as it was last read or handed over.
+    /// The text of each file as it was last read or handed over.
     std::map<std::string, std::string, std::less<>> known_;
 };
 
