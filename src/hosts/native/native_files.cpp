@@ -139,6 +139,10 @@ fs::path draftFor(const fs::path& path) {
     return path.string() + std::string(draftMark) + std::to_string(getpid());
 }
 
+std::string placeOfDraft(const std::string& draft) {
+    return draft.substr(0, draft.rfind(draftMark));
+}
+
 bool writeToDisk(const fs::path& path, std::string_view contents) {
     const File file(std::fopen(path.c_str(), "wb"));
     return file && (contents.empty() || std::fwrite(contents.data(), contents.size(), 1, file.get()) == 1) &&

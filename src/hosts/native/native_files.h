@@ -43,11 +43,13 @@ private:
     std::vector<Record> unsaved_;
 };
 
-/// Whether it is a file that replaceFile() has not renamed yet.
+/// Whether it is a file that replaceFile() or a save set has not renamed yet.
 bool isDraft(const std::filesystem::path& file);
 
 /// The name under which the file is written before it takes its place.
 std::filesystem::path draftFor(const std::filesystem::path& path);
+/// The name of the file that the draft is to replace.
+std::string placeOfDraft(const std::string& draft);
 /// Writes the file and waits until it is on the disk. False, with errno set, when that failed.
 bool writeToDisk(const std::filesystem::path& path, std::string_view contents);
 /// Waits until the renames and removals in the folder are on the disk.

@@ -17,11 +17,6 @@ rules::Error failure(const fs::path& path, std::string_view step) {
     return {path.string() + ": " + std::string(step) + " (" + std::strerror(errno) + ")"};
 }
 
-/// The record's name: the draft's without the mark and the writer's id.
-std::string placeOf(const std::string& draft) {
-    return draft.substr(0, draft.rfind(".quarvel-draft-"));
-}
-
 /// Nothing when the note is not there or does not list drafts of this folder alone.
 std::optional<std::vector<std::string>> readNote(const fs::path& note) {
     std::ifstream file(note, std::ios::binary);
@@ -42,7 +37,8 @@ std::optional<rules::Error> moveDrafts(const fs::path& folder, const std::vector
     for (const std::string& draft : drafts) {
         // A start that finishes the set may find some of them moved already.
         const fs::path from = folder / draft;
-        if (fs::exists(from, ignored) && std::rename(from.c_str(), (folder / placeOf(draft)).c_str()) != 0)
+        if (fs::exists(from, ignored) &&
+            std::rename(from.c_str(), (folder / placeOfDraft(draft)).c_str()) != 0)
             return failure(from, "cannot put it in place");
     }
     const fs::path note = folder / saveSetNote;
