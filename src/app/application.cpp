@@ -121,12 +121,15 @@ void Application::pauseAndSave(SystemEvent event) {
     }
 
     saveProgress();
+    // The system may end a suspended game unwarned, and an exiting one ends once this returns.
+    myModule.saves.awaitSaves();
     if (PlayScene* game = currentPlayScene(); game && isSuspension)
         game->manageTime(ClockState::pause);
 }
 
 // Only while the play scene is current are its board and the mode's high scores those of the player's game.
 void Application::saveProgress() {
+    const SaveFiles::Batch batch = myModule.saves.batch();
     PlayScene* game = currentPlayScene();
     if (game)
         myModule.highScores.save();

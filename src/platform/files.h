@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quarvel {
 
@@ -14,6 +15,12 @@ enum class Folder {
     documents,
     applicationSupport,
     temporary,
+};
+
+/// A file of the application-support folder and the text it is to hold.
+struct Record {
+    std::string name;
+    std::string contents;
 };
 
 /// Names are relative to their folder and use "/". Contents are bytes.
@@ -34,6 +41,16 @@ public:
     /// Replaces any file that has the new name. Returns the reason when it failed.
     [[nodiscard]] virtual std::optional<rules::Error> rename(Folder folder, std::string_view name,
                                                              std::string_view newName) = 0;
+
+    /// Puts records of the application-support folder in place as one: however the program ends, either all
+    /// of them hold their new texts or none does. It may do so after it returns, in the order the sets came;
+    /// a set that has not begun by the time the next comes is joined to it, and the records of one that
+    /// failed are put in place with the next. Returns the reason when it failed, or when one before it did
+    /// and has not been told.
+    [[nodiscard]] virtual std::optional<rules::Error> saveSet(std::vector<Record> records) = 0;
+
+    /// Returns once every set handed over is in place or has failed, with the reason of a failure not told.
+    [[nodiscard]] virtual std::optional<rules::Error> awaitSaves() = 0;
 
     /// Where the file lies, for libraries and programs that open it themselves.
     virtual std::string pathFor(Folder folder, std::string_view name) const = 0;

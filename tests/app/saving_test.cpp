@@ -44,7 +44,7 @@ void score(FrameGame& game, int points) {
     game.myModule().manageHighScores();
 }
 
-TEST(Saving, AFullDiskIsReportedInTheOrderOfSavingAndCostsNoEarlierSave) {
+TEST(Saving, AFullDiskIsReportedOnceForTheWholeSaveAndCostsNoEarlierSave) {
     FrameGame game({.scene = "game", .mode = Mode::daily});
     score(game, 40);
     game.suspend();
@@ -62,10 +62,11 @@ TEST(Saving, AFullDiskIsReportedInTheOrderOfSavingAndCostsNoEarlierSave) {
         const FullDisk fullDisk;
         game.suspend();
     });
-    EXPECT_THAT(lines, ElementsAre("PAUSANDO O CERRANDO", fileError("highScore3.json"),
-                                   fileError("dailyJson.json"), "SAVE DATA", "Antes de salvar, indexLang = 1",
-                                   testing::StartsWith("y existen los datos: {"), fileError("app.json"),
-                                   fileError("board3.json"), "game: pause"));
+    EXPECT_THAT(lines, ElementsAre("PAUSANDO O CERRANDO", "SAVE DATA", "Antes de salvar, indexLang = 1",
+                                   testing::StartsWith("y existen los datos: {"),
+                                   AllOf(fileError("highScore3.json"), HasSubstr("dailyJson.json"),
+                                         HasSubstr("app.json"), HasSubstr("board3.json")),
+                                   "game: pause"));
     EXPECT_EQ(saves(), before);
 
     game.start();

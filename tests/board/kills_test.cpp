@@ -128,6 +128,21 @@ Sight codeStatistics(const Play& play) {
     return {play.app().sceneVariables.secretCodeStr};
 }
 
+// Settings and skins.
+
+/// The language, the sound, the skin and the videos that each skin still needs.
+Sight settingsOf(const Play& play) {
+    const SceneVariables& variables = play.app().sceneVariables;
+    return {std::to_string(static_cast<int>(variables.indexLang)), std::to_string(variables.soundIndex),
+            std::to_string(variables.numerosTile), variables.tilesLocked.text()};
+}
+
+Query skin(int number) {
+    return frame(numerosSheet(number), TileFrame::preview);
+}
+
+const char* const player = R"({"primeraVez": 0})";
+
 TEST(Kills, ARestartShowsWhatTheLastWinOrChangeOfScreenSaved) {
     // Level 3 at a score of 100, with a pair to play; and a board whose pair leaves no move.
     const GameSetup level3 =
@@ -237,6 +252,39 @@ TEST(Kills, ARestartShowsWhatTheLastWinOrChangeOfScreenSaved) {
                  findTheCode(play);
              },
          .look = codeStatistics},
+        {.name = "the sound switched off in the menu's settings",
+         .setup = {.files = {{"app.json", player}}},
+         .toLastSave =
+             [](Play& play) {
+                 play.press(global(GlobalFrame::menuSettings));
+                 play.press(global(GlobalFrame::switchOn));
+             },
+         .look = settingsOf},
+        {.name = "a language chosen in the settings of a board",
+         .setup = Play::setupFor({.board = "551233"}),
+         .toLastSave =
+             [](Play& play) {
+                 play.press(global(GlobalFrame::gameSettings));
+                 play.press(text("Change"));
+                 play.tap({play.find(global(GlobalFrame::radioOff)).center().x,
+                           play.find(text("Español")).center().y});
+                 play.press(text("OK"));
+             },
+         .look = settingsOf},
+        {.name = "a skin opened by two videos, and the chooser still open",
+         .setup = {.build = builds::google, .scene = "skinScene", .files = {{"app.json", player}}},
+         .toLastSave =
+             [](Play& play) {
+                 for (int video = 0; video < 2; ++video) {
+                     play.tap(skin(3));
+                     play.wait(5s);
+                 }
+             },
+         .look = settingsOf},
+        {.name = "a skin chosen, and the chooser still open",
+         .setup = {.scene = "skinScene", .files = {{"app.json", player}}},
+         .toLastSave = [](Play& play) { play.press(skin(5)); },
+         .look = settingsOf},
     };
     for (const KillCase& kill : cases) {
         SCOPED_TRACE(kill.name);

@@ -1,10 +1,61 @@
 #include "board/play.h"
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace quarvel::test {
 namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+
+/// Watches the records being put in place, as each is at the end of its write.
+class PlacedRecords {
+public:
+    explicit PlacedRecords(const Play& play) {
+        inotify_add_watch(descriptor_, play.driver().files().pathFor(Folder::applicationSupport, "").c_str(),
+                          IN_MOVED_TO);
+    }
+    PlacedRecords(const PlacedRecords&) = delete;
+    PlacedRecords& operator=(const PlacedRecords&) = delete;
+    ~PlacedRecords() { close(descriptor_); }
+
+    /// Since the last call, in order.
+    std::vector<std::string> take() const {
+        std::vector<std::string> names;
+        alignas(inotify_event) std::array<char, 4096> events{};
+        for (ssize_t size; (size = read(descriptor_, events.data(), events.size())) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events.data() + at);
+                if (const std::string name = event->name; name.ends_with(".json"))
+                    names.push_back(name);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return names;
+    }
+
+private:
+    int descriptor_ = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+};
+
+TEST(Saving, EachChangedRecordIsWrittenOnceAndAnUnchangedOneNotAtAll) {
+    Play play({.board = "551233", .preferences = {{"lastLevel1", 12}}});
+    play.playPair(0, 1);
+    const PlacedRecords placed(play);
+    play.chooseInSettings(GlobalFrame::home);
+    play.waitForScene("menu");
+    EXPECT_THAT(placed.take(), testing::UnorderedElementsAre("highScore1.json", "app.json", "board1.json"));
+
+    // The first visit to the daily challenge makes its high scores, and the second changes nothing.
+    for (const bool isFirst : {true, false}) {
+        play.press(image("dailyBttn.png"));
+        play.press(global(GlobalFrame::back));
+        EXPECT_EQ(play.scene(), "menu");
+        EXPECT_EQ(placed.take(),
+                  isFirst ? std::vector<std::string>{"highScore3.json"} : std::vector<std::string>{});
+    }
+}
 
 TEST(Saving, ABoardComesBackAfterARestartOfTheApplication) {
     Play play({.mode = Mode::dynamic, .board = "5b5?12?33c|47", .adds = 4, .build = builds::google});

@@ -58,6 +58,8 @@ struct PictureFiles : Files {
     }
     std::optional<rules::Error> write(Folder, std::string_view, std::string_view) override { return {}; }
     std::optional<rules::Error> rename(Folder, std::string_view, std::string_view) override { return {}; }
+    std::optional<rules::Error> saveSet(std::vector<Record>) override { return {}; }
+    std::optional<rules::Error> awaitSaves() override { return {}; }
     std::string pathFor(Folder, std::string_view) const override { return {}; }
 
     std::map<std::string, std::string> contents;

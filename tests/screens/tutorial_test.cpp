@@ -132,16 +132,23 @@ TEST_F(Tutorial, EveryVisitAndEveryReplayStartsAfresh) {
     EXPECT_TRUE(game.sees(endMessage));
 }
 
-TEST_F(Tutorial, ItsEndEmptiesTheClassicBoardOfANewPlayerOnly) {
+TEST_F(Tutorial, ItsEndEmptiesTheClassicBoardOfANewPlayerOnlyWhoIsNoLongerOne) {
     const std::string running = R"({"strLevel":"19"})";
     for (const bool isNewPlayer : {true, false}) {
         game.variables().primeraVez = isNewPlayer;
         game.writeFile("board1.json", running);
         followTutorial(game);
         EXPECT_EQ(game.readFile("board1.json"), isNewPlayer ? "{}" : running);
-        EXPECT_EQ(game.variables().primeraVez, isNewPlayer);
+        EXPECT_FALSE(game.variables().primeraVez);
         game.press(text("Replay"));
     }
+}
+
+TEST_F(Tutorial, AGameKilledRightAfterItsEndMeetsNoNewPlayerAgain) {
+    followTutorial(game);
+    game.start();
+    EXPECT_FALSE(game.variables().primeraVez);
+    EXPECT_EQ(game.readFile("board1.json"), "{}");
 }
 
 } // namespace

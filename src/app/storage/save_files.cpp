@@ -63,6 +63,11 @@ bool isEmptyTable(std::string_view json) {
     return table.is_structured() && table.empty();
 }
 
+SaveFiles::Batch::~Batch() {
+    if (--saves_.openBatches_ == 0)
+        saves_.handOver();
+}
+
 bool SaveFiles::saveTable(std::string_view name, std::string_view json) {
     // The records belong together: one saved beside defaults that stand for a record that could not be read
     // would no longer fit it once it can be read again.
@@ -74,18 +79,61 @@ bool SaveFiles::saveTable(std::string_view name, std::string_view json) {
         }
         return false;
     }
-    if (platform_.build.isWeb())
-        portal_.saveData(portalKey(name), json);
-    else if (!writeFile(defaultLocation, name, json))
-        return false;
     std::erase(damaged_, name);
+    // The portal's storage is written at once, one entry at a time, and every time: it costs no disk, and the
+    // browser may have cleared it since.
+    if (platform_.build.isWeb()) {
+        portal_.saveData(portalKey(name), json);
+        return true;
+    }
+    if (const auto known = known_.find(name); known != known_.end() && known->second == json)
+        return true;
+    known_.insert_or_assign(std::string(name), std::string(json));
+    const auto batched = std::find_if(batched_.begin(), batched_.end(),
+                                      [&](const Record& record) { return record.name == name; });
+    if (batched != batched_.end())
+        batched->contents = json;
+    else
+        batched_.push_back({std::string(name), std::string(json)});
+    if (openBatches_ == 0)
+        handOver();
     return true;
 }
 
+void SaveFiles::awaitSaves() {
+    handOver();
+    if (!platform_.build.isWeb())
+        report(platform_.files.awaitSaves());
+}
+
+void SaveFiles::handOver() {
+    if (!batched_.empty())
+        report(platform_.files.saveSet(std::exchange(batched_, {})));
+}
+
+void SaveFiles::forget(std::string_view name) {
+    if (const auto known = known_.find(name); known != known_.end())
+        known_.erase(known);
+}
+
+void SaveFiles::report(const std::optional<rules::Error>& error) {
+    if (error)
+        platform_.system.print(
+            fmt::format("File error: {}; the game keeps its last whole save and tries again at the next",
+                        error->message));
+}
+
 std::optional<std::string> SaveFiles::loadTable(std::string_view name) {
+    // The text that this run read or saved last is the record's, or will be once the disk has it: a read of
+    // the disk would wait for that.
+    if (const auto known = known_.find(name); known != known_.end())
+        return known->second;
     rules::Result<std::string> text = read(name);
-    if (text && isJsonTable(*text))
+    if (text && isJsonTable(*text)) {
+        if (!platform_.build.isWeb())
+            known_.insert_or_assign(std::string(name), *text);
         return *std::move(text);
+    }
 
     if (!text && isStored(name))
         leaveUnread(name, text.error());
@@ -116,6 +164,7 @@ void SaveFiles::keepDamaged(std::string_view name, std::string_view reason) {
     if (contains(damaged_, name))
         return;
     damaged_.emplace_back(name);
+    forget(name);
 
     const std::string copyName = damagedCopyOf(name);
     const rules::Result<std::string> text = read(name);
@@ -153,6 +202,11 @@ bool SaveFiles::doesFileExist(const FilePlace& file) {
 }
 
 bool SaveFiles::writeFile(Folder folder, std::string_view name, std::string_view contents) {
+    // After the saves before it, and in the place of what they said the record holds.
+    if (folder == defaultLocation) {
+        handOver();
+        forget(name);
+    }
     const std::optional<rules::Error> error = platform_.files.write(folder, name, contents);
     if (error)
         platform_.system.print("File error: " + error->message);

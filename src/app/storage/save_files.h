@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "rules/mode.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,12 +39,32 @@ enum class CopyResult { noSource, targetExists, failed, copied };
 /// Every failure is reported on the console, and none costs what was saved before.
 class SaveFiles {
 public:
+    /// The records saved while one is open go to the disk as one set when the outermost closes, so that a
+    /// kill finds either all of them or none. One is open around every call from the host into the game.
+    class [[nodiscard]] Batch {
+    public:
+        explicit Batch(SaveFiles& saves) : saves_(saves) { ++saves_.openBatches_; }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        ~Batch();
+
+    private:
+        SaveFiles& saves_;
+    };
+
     SaveFiles(const Platform& platform, Portal& portal) : platform_(platform), portal_(portal) {}
 
     /// Every record is saved through here. While one that is there could not be read, none is saved in this
-    /// run, so that the player finds them all again as they were once it can be read.
+    /// run, so that the player finds them all again as they were once it can be read. On a disk, a text that
+    /// the record holds already is not written again, and one saved outside a batch is handed over at once;
+    /// the disk may take a while (see `awaitSaves`). The portal's storage is written at once, every time.
     bool saveTable(std::string_view name, std::string_view json);
-    /// Nothing when the record is missing, cannot be read or is no JSON table; the last is kept as damaged.
+    Batch batch() { return Batch(*this); }
+    /// Hands over what the open batches hold and waits until all that was handed over is on the disk, as a
+    /// suspension or an exit must.
+    void awaitSaves();
+    /// Nothing when the record is missing, cannot be read or is no JSON table; the last is kept as damaged. A
+    /// file read or saved before in this run comes without a read, so that it need not wait for the disk.
     std::optional<std::string> loadTable(std::string_view name);
     /// Whether the record is there but could not be read in this run.
     bool isUnread(std::string_view name) const;
@@ -63,6 +84,11 @@ public:
     CopyResult copyFile(const FilePlace& source, const FilePlace& target, Overwrite overwrite);
 
 private:
+    /// Hands what the batches hold to the disk as one set.
+    void handOver();
+    void report(const std::optional<rules::Error>& error);
+    /// Once something else may have been written in the record's place.
+    void forget(std::string_view name);
     bool isStored(std::string_view name);
     rules::Result<std::string> read(std::string_view name);
     /// Keeps a record that is there but cannot be read from being saved over in this run.
@@ -76,6 +102,12 @@ private:
     std::vector<std::string> unread_;
     /// Not saved because of them, and said so once.
     std::vector<std::string> refused_;
+
+    int openBatches_ = 0;
+    /// Saved in the open batches, in order.
+    std::vector<Record> batched_;
+    /// The text of each file as it was last read or handed over.
+    std::map<std::string, std::string, std::less<>> known_;
 };
 
 } // namespace quarvel

@@ -120,6 +120,7 @@ void LanguagePanel::addOkButton(Duration commitDelay) {
         after(commitDelay,
               [this, chosen = marked_] {
                   app_.setLanguage(chosen);
+                  app_.saveProgress();
                   panel_.title().setText(language::languageText[chosen]);
               })
             .wait(closingDelay)

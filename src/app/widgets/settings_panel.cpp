@@ -89,6 +89,7 @@ void SettingsPanel::addSoundRow() {
     soundSwitch_->onPress({.pressSound = Sound::switchSound, .exposure = 0, .delay = 0ms, .rest = 0ms},
                           [this] {
                               app_.audioModule.setSoundOn(!app_.sceneVariables.soundIndex);
+                              app_.saveProgress();
                               refresh();
                           });
 }

@@ -117,6 +117,7 @@ void RunningLevel::bookWin() {
     MyModule& myModule = app_.myModule;
     myModule.trackLevelProgressionGA("Complete", mode_, number());
     ++myModule.progress.lastLevel[mode_];
+    const SaveFiles::Batch batch = myModule.saves.batch();
     myModule.saves.clearBoard(mode_);
     if (mode_ == rules::Mode::daily)
         rules_.recordDailyWin();
@@ -130,6 +131,7 @@ void RunningLevel::bookLossIfStuck() {
     Progress& progress = app_.myModule.progress;
     pointsLost_ = std::exchange(progress.levelScore[mode_], 0);
     progress.score[mode_] -= pointsLost_;
+    const SaveFiles::Batch batch = app_.myModule.saves.batch();
     app_.myModule.saves.clearBoard(mode_);
     // The points of the lost board are gone, as its record is: the saves say so together.
     app_.saveProgress();

@@ -4,6 +4,7 @@
 #include "hosts/desktop/main_loop.h"
 #include "hosts/desktop/mixer_audio.h"
 #include "hosts/desktop/quit_signals.h"
+#include "hosts/desktop/save_writer.h"
 #include "hosts/desktop/window.h"
 #include "hosts/mail/xdg_mail_form.h"
 #include "hosts/native/native_game.h"
@@ -44,8 +45,9 @@ std::optional<rules::Error> play(const Options& options) {
     LocalCalendar calendar;
     TcpNetwork network;
     XdgMailForm mailForm(printToConsole);
+    SaveWriter saves(resources->files);
     NativeGame game(options, *resources,
-                    {window.layoutSize(), renderer, system, audio, calendar, &network, &mailForm});
+                    {window.layoutSize(), renderer, system, audio, calendar, &network, &mailForm}, saves);
     if (auto bitmap = background.get())
         renderer.textures().supply(std::string(config::backgroundFile), *std::move(bitmap));
     MainLoop(window, renderer, game).run();

@@ -31,8 +31,15 @@ void HostedGame::start() {
                             .portal = devices_.portal ? devices_.portal : &standIns_.portal};
     app_ = std::make_unique<Application>(stage_, platform, setup_.launch, setup_.scenes);
     state_ = State::running;
-    app_->systemEvent(SystemEvent::applicationStart);
+    {
+        const SaveFiles::Batch batch = saves();
+        app_->systemEvent(SystemEvent::applicationStart);
+    }
     advance(0ms);
+}
+
+SaveFiles::Batch HostedGame::saves() {
+    return app_->myModule.saves.batch();
 }
 
 void HostedGame::suspend() {
@@ -41,6 +48,7 @@ void HostedGame::suspend() {
     if (finger_)
         touch(TouchPhase::cancelled, *finger_);
     state_ = State::suspended;
+    const SaveFiles::Batch batch = saves();
     app_->systemEvent(SystemEvent::applicationSuspend);
 }
 
@@ -48,6 +56,7 @@ void HostedGame::resume() {
     if (state_ != State::suspended)
         return;
     state_ = State::running;
+    const SaveFiles::Batch batch = saves();
     app_->systemEvent(SystemEvent::applicationResume);
 }
 
@@ -55,12 +64,15 @@ void HostedGame::exit() {
     if (state_ != State::running && state_ != State::suspended)
         return;
     state_ = State::exited;
+    const SaveFiles::Batch batch = saves();
     app_->systemEvent(SystemEvent::applicationExit);
 }
 
 void HostedGame::advance(Duration elapsed) {
-    if (state_ == State::running)
-        stage_.advance(elapsed);
+    if (state_ != State::running)
+        return;
+    const SaveFiles::Batch batch = saves();
+    stage_.advance(elapsed);
 }
 
 void HostedGame::touch(TouchPhase phase, Vec2 position) {
@@ -70,18 +82,22 @@ void HostedGame::touch(TouchPhase phase, Vec2 position) {
         return;
     const bool staysDown = phase == TouchPhase::began || phase == TouchPhase::moved;
     finger_ = staysDown ? std::optional(position) : std::nullopt;
+    const SaveFiles::Batch batch = saves();
     stage_.touch(phase, position);
 }
 
 void HostedGame::wheel(Vec2 position, float distance) {
-    if (state_ == State::running)
-        stage_.wheel(position, distance);
+    if (state_ != State::running)
+        return;
+    const SaveFiles::Batch batch = saves();
+    stage_.wheel(position, distance);
 }
 
 void HostedGame::key(const Key& key) {
     if (state_ != State::running || dialogs_.current())
         return;
     const bool isBack = key.name == "escape" && !app_->isLevelEditor;
+    const SaveFiles::Batch batch = saves();
     stage_.key(isBack ? Key{"back", key.phase} : key);
 }
 

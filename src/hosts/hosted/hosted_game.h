@@ -3,6 +3,7 @@
 
 #include "app/launch_options.h"
 #include "app/scene_entry.h"
+#include "app/storage/save_files.h"
 #include "engine/stage.h"
 #include "hosts/alert/stage_dialogs.h"
 #include "hosts/stand_ins/stand_ins.h"
@@ -73,6 +74,9 @@ public:
 
 private:
     enum class State { created, running, suspended, exited };
+
+    /// What the game saves within one call from the host goes to the disk as one set.
+    SaveFiles::Batch saves();
 
     const RunSetup setup_;
     const Devices devices_;

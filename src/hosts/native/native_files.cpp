@@ -1,7 +1,9 @@
 #include "hosts/native/native_files.h"
 
+#include "hosts/native/save_set.h"
 #include "rules/text.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -9,6 +11,7 @@
 #include <cstring>
 #include <memory>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace quarvel {
@@ -24,12 +27,6 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 rules::Error lastError(const fs::path& path) {
     const char* reason = std::strerror(errno);
     return {path.string() + ": " + reason};
-}
-
-bool writeToDisk(const fs::path& path, std::string_view contents) {
-    const File file(std::fopen(path.c_str(), "wb"));
-    return file && (contents.empty() || std::fwrite(contents.data(), contents.size(), 1, file.get()) == 1) &&
-           std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
 }
 
 /// Followed by the id of the process, so that two running games never write into the same draft.
@@ -57,6 +54,10 @@ std::optional<rules::Error> NativeFiles::createFolders() const {
             return error;
     }
     return std::nullopt;
+}
+
+std::optional<rules::Error> NativeFiles::finishLastSave() const {
+    return finishMarkedSave(data_);
 }
 
 void NativeFiles::removeAbandonedDrafts() const {
@@ -102,6 +103,24 @@ std::optional<rules::Error> NativeFiles::rename(Folder folder, std::string_view 
     return lastError(path);
 }
 
+std::optional<rules::Error> NativeFiles::saveSet(std::vector<Record> records) {
+    for (Record& unsaved : unsaved_) {
+        const auto isNewer = [&](const Record& record) { return record.name == unsaved.name; };
+        if (std::none_of(records.begin(), records.end(), isNewer))
+            records.push_back(std::move(unsaved));
+    }
+    auto error = saveRecords(data_, records);
+    if (!error) {
+        unsaved_.clear();
+        return std::nullopt;
+    }
+    std::string names;
+    for (std::size_t index = 0; index < records.size(); ++index)
+        names += (index == 0 ? "" : index + 1 == records.size() ? " and " : ", ") + records[index].name;
+    unsaved_ = std::move(records);
+    return rules::Error{"cannot save " + names + " (" + error->message + ")"};
+}
+
 std::string NativeFiles::pathFor(Folder folder, std::string_view name) const {
     switch (folder) {
     case Folder::resource: return resources_ / name;
@@ -116,8 +135,30 @@ bool isDraft(const fs::path& file) {
     return file.extension().string().starts_with(draftMark);
 }
 
+fs::path draftFor(const fs::path& path) {
+    return path.string() + std::string(draftMark) + std::to_string(getpid());
+}
+
+std::string placeOfDraft(const std::string& draft) {
+    return draft.substr(0, draft.rfind(draftMark));
+}
+
+bool writeToDisk(const fs::path& path, std::string_view contents) {
+    const File file(std::fopen(path.c_str(), "wb"));
+    return file && (contents.empty() || std::fwrite(contents.data(), contents.size(), 1, file.get()) == 1) &&
+           std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+}
+
+bool syncFolder(const fs::path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool isSynced = descriptor >= 0 && fsync(descriptor) == 0;
+    if (descriptor >= 0)
+        close(descriptor);
+    return isSynced;
+}
+
 std::optional<rules::Error> replaceFile(const fs::path& path, std::string_view contents) {
-    const fs::path draft = path.string() + std::string(draftMark) + std::to_string(getpid());
+    const fs::path draft = draftFor(path);
     if (writeToDisk(draft, contents) && std::rename(draft.c_str(), path.c_str()) == 0)
         return std::nullopt;
     auto error = lastError(path);

@@ -4,6 +4,7 @@
 #include "platform/files.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace quarvel {
 
@@ -17,6 +18,10 @@ public:
     [[nodiscard]] std::optional<rules::Error> createFolder(Folder folder) const;
     /// Makes all the folders that the game writes to.
     [[nodiscard]] std::optional<rules::Error> createFolders() const;
+    /// What a start does first once it holds the folder's lock, before it reads a record: puts the last save
+    /// in place if it was marked complete. One that was not is dropped with the other abandoned drafts.
+    /// Returns the reason when it could not be put in place; the records are then a mix and must not be read.
+    [[nodiscard]] std::optional<rules::Error> finishLastSave() const;
     /// Removes what games that were killed while they saved have left half written.
     void removeAbandonedDrafts() const;
 
@@ -26,15 +31,29 @@ public:
                                       std::string_view contents) override;
     std::optional<rules::Error> rename(Folder folder, std::string_view name,
                                        std::string_view newName) override;
+    /// Writes at once, so that when it returns the set is in place or has failed.
+    std::optional<rules::Error> saveSet(std::vector<Record> records) override;
+    std::optional<rules::Error> awaitSaves() override { return std::nullopt; }
     std::string pathFor(Folder folder, std::string_view name) const override;
 
 private:
     std::filesystem::path resources_;
     std::filesystem::path data_;
+    /// The records of the last set, if it failed; they go with the next.
+    std::vector<Record> unsaved_;
 };
 
-/// Whether it is a file that replaceFile() has not renamed yet.
+/// Whether it is a file that replaceFile() or a save set has not renamed yet.
 bool isDraft(const std::filesystem::path& file);
+
+/// The name under which the file is written before it takes its place.
+std::filesystem::path draftFor(const std::filesystem::path& path);
+/// The name of the file that the draft is to replace.
+std::string placeOfDraft(const std::string& draft);
+/// Writes the file and waits until it is on the disk. False, with errno set, when that failed.
+bool writeToDisk(const std::filesystem::path& path, std::string_view contents);
+/// Waits until the renames and removals in the folder are on the disk.
+bool syncFolder(const std::filesystem::path& folder);
 
 /// Writes a file beside `path`, waits until it is on the disk and renames it, so that neither a crash nor a
 /// power cut leaves half a file. Returns the reason when it failed.

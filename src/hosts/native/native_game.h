@@ -10,10 +10,13 @@ class NativeGame : public HostedGame {
 public:
     /// The resources and the devices must outlive it.
     NativeGame(const Options& options, RunResources& resources, const Devices& devices)
+        : NativeGame(options, resources, devices, resources.files) {}
+    /// With `files` in the place of the resources' own, such as a writer that saves beside the frames.
+    NativeGame(const Options& options, RunResources& resources, const Devices& devices, Files& files)
         : HostedGame({.build = options.build,
                       .launch = options.launch,
                       .scenes = resources.scenes,
-                      .files = resources.files,
+                      .files = files,
                       .typesetter = *resources.typesetter,
                       .databases = &resources.databases,
                       .videos = options.videos},

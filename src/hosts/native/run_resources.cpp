@@ -35,13 +35,16 @@ rules::Result<std::unique_ptr<Typesetter>> openBitmapFont(const Files& files) {
 
 /// Only the game that holds the lock may change what is in the folder: a draft that looks abandoned may be
 /// one that a game in another process namespace is writing. A start that is refused leaves the folder as it
-/// was.
+/// was, but for a save that the last game had marked complete, which is put in place before anything is read.
 rules::Result<DataFolderLock> takeDataFolder(const NativeFiles& files) {
     if (auto error = files.createFolder(Folder::applicationSupport))
         return *error;
     auto lock = DataFolderLock::take(files.pathFor(Folder::applicationSupport, ""), closingTime);
     if (!lock)
         return lock;
+    // The last game may have been ended after it had marked a save complete and before it was all in place.
+    if (auto error = files.finishLastSave())
+        return *error;
     if (auto error = checkSaves(files))
         return *error;
     if (auto error = files.createFolders())

@@ -24,7 +24,8 @@ struct RunResources {
 
     /// Also makes the data folder, and refuses a first scene that is not among `scenes`, a folder that
     /// another game holds, and saves that this run could not keep (checkSaves()). A start that is refused
-    /// leaves the folder as it was.
+    /// leaves the folder as it was, but for a save that the last game had marked complete, which it puts in
+    /// place first (NativeFiles::finishLastSave()).
     static rules::Result<RunResources> open(const Options& options, std::vector<SceneEntry> scenes);
 };
 

@@ -44,6 +44,11 @@ std::optional<rules::Error> PageFiles::rename(Folder /*folder*/, std::string_vie
     return rules::Error{"a page cannot rename " + std::string(name)};
 }
 
+std::optional<rules::Error> PageFiles::saveSet(std::vector<Record> records) {
+    return rules::Error{"a page cannot write " +
+                        (records.empty() ? std::string("records") : records[0].name)};
+}
+
 SoundHandle PageAudio::load(std::string_view file) {
     return static_cast<SoundHandle>(speaker_.call<int>("load", std::string(file)));
 }

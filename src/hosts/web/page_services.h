@@ -39,6 +39,9 @@ public:
                                       std::string_view contents) override;
     std::optional<rules::Error> rename(Folder folder, std::string_view name,
                                        std::string_view newName) override;
+    /// The portal's storage keeps the records; a page has none of its own.
+    std::optional<rules::Error> saveSet(std::vector<Record> records) override;
+    std::optional<rules::Error> awaitSaves() override { return std::nullopt; }
     std::string pathFor(Folder /*folder*/, std::string_view name) const override { return std::string(name); }
 
 private:

@@ -74,6 +74,7 @@ int SkinScene::videosNeeded(int skin) const {
 void SkinScene::requestVideoFor(int skin) {
     requestRewardedVideo(app_, *this, [this, skin] {
         app_.sceneVariables.tilesLocked.countDown(skin);
+        app_.saveProgress();
         updateCards();
     });
 }
@@ -85,6 +86,7 @@ void SkinScene::choose(int skin) {
     // The play scene that the player came from rebuilds its board from this save, in the new skin.
     if (auto* playScene = app_.scenes.findAs<PlayScene>(app_.scenes.previousName()))
         playScene->saveBoard();
+    app_.saveProgress();
 }
 
 } // namespace quarvel

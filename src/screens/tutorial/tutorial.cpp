@@ -121,6 +121,10 @@ void Tutorial::finish() {
     // Later on the file may hold a Classic board that the player is in the middle of.
     if (app_.sceneVariables.primeraVez)
         app_.myModule.saves.clearBoard(rules::Mode::classic);
+    // Who has played it to the end is no new player, even when the game ends before the board is shown; that
+    // board is then a new level, as it would have been.
+    app_.sceneVariables.primeraVez = false;
+    app_.saveProgress();
     run_.animate(*separator_).to({.alpha = 0}, 30ms);
     run_.animate(*endScreen_).to({.alpha = 1}, 200ms);
     stepTitle_->setVisible(false);

@@ -31,9 +31,27 @@ protected:
         return error;
     }
 
+    /// Everything in the application-support folder but its two subfolders.
+    std::vector<std::string> savedNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            if (!entry.is_directory())
+                names.push_back(entry.path().filename());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::vector<std::string> records() const {
+        return {files.read(Folder::applicationSupport, "app.json").valueOr("?"),
+                files.read(Folder::applicationSupport, "board1.json").valueOr("?")};
+    }
+
     TemporaryFolder folder;
     NativeFiles files{folder.path() / "resources", folder.path()};
 };
+
+const std::vector<Record> oldSave{{"app.json", "old app"}, {"board1.json", "old board"}};
 
 TEST_F(Disk, ServesOneGameAtATime) {
     const auto take = [&] { return DataFolderLock::take(folder.path(), {}); };
@@ -87,6 +105,27 @@ TEST_F(Disk, OnlyTheDraftsOfDeadProcessesAreRemoved) {
     EXPECT_FALSE(fs::exists(abandoned));
     EXPECT_TRUE(files.exists(Folder::documents, inUse));
     EXPECT_TRUE(files.exists(Folder::documents, "save.2"));
+}
+
+TEST_F(Disk, ASaveThatFailsKeepsTheLastWholeOneAndGoesWithTheNext) {
+    ASSERT_FALSE(files.saveSet(oldSave));
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit small{100'000, usual.rlim_max};
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const auto error = files.saveSet({{"app.json", "new app"}, {"board1.json", std::string(200'000, 'x')}});
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+
+    ASSERT_TRUE(error);
+    EXPECT_THAT(error->message, testing::HasSubstr("app.json and board1.json"));
+    EXPECT_EQ(records(), (std::vector<std::string>{"old app", "old board"}));
+    EXPECT_THAT(savedNames(), testing::ElementsAre("app.json", "board1.json"));
+
+    // The app's record belongs with the board that failed, so it is not put in place without it.
+    ASSERT_FALSE(files.saveSet({{"board1.json", "new board"}}));
+    EXPECT_EQ(records(), (std::vector<std::string>{"new app", "new board"}));
 }
 
 } // namespace

@@ -2,11 +2,13 @@
 // progress, or that finds the folder in use, is refused and leaves the folder as it was.
 #include "hosts/headless/temporary_folder.h"
 #include "hosts/native/run_resources.h"
+#include "hosts/native/save_set.h"
 
 #include <gmock/gmock.h>
 
 #include <fmt/core.h>
 
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -216,6 +218,70 @@ TEST(RunResources, ARefusedStartLeavesTheFolderAsItWas) {
     }
     EXPECT_EQ(startOn(data), "started");
     EXPECT_FALSE(fs::exists(draft)) << "a start that holds the folder clears what was left half written";
+}
+
+TEST(RunResources, AStartAfterASaveWasCutShortFindsAllOfItOrNoneAndNothingElse) {
+    struct Cut {
+        std::string moment;
+        /// Done by a game that is killed right after.
+        std::function<void(const fs::path& data)> cut;
+        std::vector<std::string> found;
+    };
+    const std::vector<Record> newSave{{"app.json", R"({"score1": 2})"},
+                                      {"board1.json", R"({"strLevel": "2"})"}};
+    const auto drafts = [&](const fs::path& data) {
+        auto set = SaveSet::writeDrafts(data, newSave);
+        if (!set)
+            std::abort();
+        return *std::move(set);
+    };
+    const auto marked = [&](const fs::path& data) {
+        if (drafts(data).markComplete())
+            std::abort();
+    };
+    const std::vector<std::string> old{R"({"score1": 1})", R"({"strLevel": "1"})"};
+    const std::vector<std::string> young{newSave[0].contents, newSave[1].contents};
+    const std::vector<Cut> cuts{
+        {"before the note", [&](const fs::path& data) { drafts(data); }, old},
+        {"after the note", marked, young},
+        {"after one draft was moved",
+         [&](const fs::path& data) {
+             marked(data);
+             fs::rename(draftFor(data / "app.json"), data / "app.json");
+         },
+         young},
+        {"with a note that is no save's",
+         [&](const fs::path& data) {
+             drafts(data);
+             std::ofstream(data / saveSetNote) << "board1.json\n";
+         },
+         old},
+    };
+    for (const Cut& cut : cuts) {
+        SCOPED_TRACE(cut.moment);
+        const TemporaryFolder folder;
+        const fs::path data = folder.path() / "data";
+        NativeFiles files(folder.path() / "resources", data);
+        ASSERT_FALSE(files.createFolders());
+        ASSERT_FALSE(files.saveSet({{"app.json", old[0]}, {"board1.json", old[1]}}));
+        EXPECT_EXIT(
+            {
+                cut.cut(data);
+                std::raise(SIGKILL);
+            },
+            testing::KilledBySignal(SIGKILL), "");
+
+        EXPECT_EQ(startOn(data), "started");
+        EXPECT_EQ((std::vector{files.read(Folder::applicationSupport, "app.json").valueOr("?"),
+                               files.read(Folder::applicationSupport, "board1.json").valueOr("?")}),
+                  cut.found);
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(data)) {
+            if (!entry.is_directory())
+                names.push_back(entry.path().filename());
+        }
+        EXPECT_THAT(names, testing::UnorderedElementsAre("app.json", "board1.json"));
+    }
 }
 
 } // namespace

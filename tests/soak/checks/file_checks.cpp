@@ -1,5 +1,6 @@
 #include "app/storage/app_preferences.h"
 #include "engine/picture.h"
+#include "hosts/native/save_set.h"
 #include "platform/calendar.h"
 #include "rules/daily_record.h"
 #include "rules/game_data.h"
@@ -82,7 +83,8 @@ Fault checkSavedBoard(RecordedGame& game, const RunningLevel& level) {
 Fault checkFiles(const fs::path& data, Pictures pictures) {
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data)) {
         const std::string name = entry.path().filename();
-        if (!entry.is_regular_file() || isDraft(entry) ||
+        // The note lists the drafts of a save that the next start puts in place.
+        if (!entry.is_regular_file() || isDraft(entry) || name == saveSetNote ||
             (pictures == Pictures::skipped && name.ends_with(".png")))
             continue;
         if (name.ends_with(".bad"))

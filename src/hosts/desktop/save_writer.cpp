@@ -1,0 +1,94 @@
+#include "hosts/desktop/save_writer.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace quarvel {
+
+SaveWriter::SaveWriter(Files& disk) : disk_(disk), writer_([this] { writeAll(); }) {}
+
+SaveWriter::~SaveWriter() {
+    {
+        const std::scoped_lock lock(mutex_);
+        isClosing_ = true;
+    }
+    changed_.notify_all();
+    writer_.join();
+}
+
+bool SaveWriter::exists(Folder folder, std::string_view name) const {
+    awaitSets(folder);
+    return disk_.exists(folder, name);
+}
+
+rules::Result<std::string> SaveWriter::read(Folder folder, std::string_view name) const {
+    awaitSets(folder);
+    return disk_.read(folder, name);
+}
+
+std::optional<rules::Error> SaveWriter::write(Folder folder, std::string_view name,
+                                              std::string_view contents) {
+    awaitSets(folder);
+    return disk_.write(folder, name, contents);
+}
+
+std::optional<rules::Error> SaveWriter::rename(Folder folder, std::string_view name,
+                                               std::string_view newName) {
+    awaitSets(folder);
+    return disk_.rename(folder, name, newName);
+}
+
+std::optional<rules::Error> SaveWriter::saveSet(std::vector<Record> records) {
+    std::optional<rules::Error> untold;
+    {
+        const std::scoped_lock lock(mutex_);
+        for (Record& record : records) {
+            const auto waiting = std::find_if(waiting_.begin(), waiting_.end(),
+                                              [&](const Record& other) { return other.name == record.name; });
+            if (waiting == waiting_.end())
+                waiting_.push_back(std::move(record));
+            else
+                waiting->contents = std::move(record.contents);
+        }
+        untold = std::exchange(untold_, std::nullopt);
+    }
+    changed_.notify_all();
+    return untold;
+}
+
+std::optional<rules::Error> SaveWriter::awaitSaves() {
+    awaitSets(Folder::applicationSupport);
+    const std::scoped_lock lock(mutex_);
+    return std::exchange(untold_, std::nullopt);
+}
+
+std::string SaveWriter::pathFor(Folder folder, std::string_view name) const {
+    return disk_.pathFor(folder, name);
+}
+
+void SaveWriter::writeAll() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        changed_.wait(lock, [this] { return !waiting_.empty() || isClosing_; });
+        if (waiting_.empty())
+            return;
+        std::vector<Record> set = std::exchange(waiting_, {});
+        isWriting_ = true;
+        lock.unlock();
+        auto error = disk_.saveSet(std::move(set));
+        lock.lock();
+        isWriting_ = false;
+        if (error)
+            untold_ = std::move(error);
+        changed_.notify_all();
+    }
+}
+
+void SaveWriter::awaitSets(Folder folder) const {
+    if (folder != Folder::applicationSupport)
+        return;
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return waiting_.empty() && !isWriting_; });
+}
+
+} // namespace quarvel

@@ -1,0 +1,51 @@
+// Writes the game's saves on a thread of their own, so that no frame waits for the disk.
+#pragma once
+
+#include "platform/files.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace quarvel {
+
+/// Passes everything on to the disk, and the save sets through a thread: a frame only hands their texts over.
+/// Whatever else touches the application-support folder waits for the sets before it, so that it reads what
+/// was saved last and is not written over by an older save.
+class SaveWriter final : public Files {
+public:
+    /// The disk's own saveSet() must write at once. It must outlive the writer.
+    explicit SaveWriter(Files& disk);
+    SaveWriter(const SaveWriter&) = delete;
+    SaveWriter& operator=(const SaveWriter&) = delete;
+    /// Once what was handed over is on the disk.
+    ~SaveWriter() override;
+
+    bool exists(Folder folder, std::string_view name) const override;
+    rules::Result<std::string> read(Folder folder, std::string_view name) const override;
+    std::optional<rules::Error> write(Folder folder, std::string_view name,
+                                      std::string_view contents) override;
+    std::optional<rules::Error> rename(Folder folder, std::string_view name,
+                                       std::string_view newName) override;
+    /// Returns at once. A set that has not begun takes in the next one's records.
+    std::optional<rules::Error> saveSet(std::vector<Record> records) override;
+    std::optional<rules::Error> awaitSaves() override;
+    std::string pathFor(Folder folder, std::string_view name) const override;
+
+private:
+    void writeAll();
+    /// Without telling a failure, which the next saveSet() or awaitSaves() tells.
+    void awaitSets(Folder folder) const;
+
+    Files& disk_;
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    /// The records of the sets that have not begun, the newest text of each.
+    std::vector<Record> waiting_;
+    bool isWriting_ = false;
+    bool isClosing_ = false;
+    std::optional<rules::Error> untold_;
+    std::thread writer_;
+};
+
+} // namespace quarvel
