@@ -1,6 +1,7 @@
 #include "hosts/native/data_folder_lock.h"
 
 #include <cerrno>
+#include <cstring>
 #include <thread>
 
 #include <sys/file.h>
@@ -12,7 +13,11 @@ rules::Result<DataFolderLock> DataFolderLock::take(const std::filesystem::path& 
     constexpr std::chrono::milliseconds pause{50};
     DataFolderLock lock;
     lock.folder_.reset(opendir(folder.c_str()));
-    while (lock.folder_ && flock(dirfd(lock.folder_.get()), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    // A folder that can be written but not read would leave a second game free to undo this one's progress.
+    if (!lock.folder_)
+        return rules::Error{"cannot read the folder " + folder.string() + ": " + std::strerror(errno) +
+                            "; make it readable, or choose another folder with --data"};
+    while (flock(dirfd(lock.folder_.get()), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         if (patience < pause)
             return rules::Error{"the game is running already with its saves in " + folder.string() +
                                 "; close it, or choose another folder with --data"};

@@ -15,7 +15,8 @@ namespace quarvel {
 /// undo the other's progress. The system releases the lock however the process ends.
 class DataFolderLock {
 public:
-    /// Waits that long for a game that is just closing. Where the system has no locks, it holds nothing.
+    /// Waits that long for a game that is just closing. Refuses a folder that it cannot open, as one that
+    /// cannot be listed can still be written. Where the system has no locks, it holds nothing.
     static rules::Result<DataFolderLock> take(const std::filesystem::path& folder,
                                               std::chrono::milliseconds patience);
 

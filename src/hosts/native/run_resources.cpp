@@ -39,7 +39,8 @@ rules::Result<std::unique_ptr<Typesetter>> openBitmapFont(const Files& files) {
 rules::Result<DataFolderLock> takeDataFolder(const NativeFiles& files) {
     if (auto error = files.createFolder(Folder::applicationSupport))
         return *error;
-    auto lock = DataFolderLock::take(files.pathFor(Folder::applicationSupport, ""), closingTime);
+    auto lock = DataFolderLock::take(
+        std::filesystem::path(files.pathFor(Folder::applicationSupport, "")).parent_path(), closingTime);
     if (!lock)
         return lock;
     // The last game may have been ended after it had marked a save complete and before it was all in place.

@@ -11,17 +11,58 @@
 namespace quarvel {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr std::string_view otherFolder = ", or choose another folder with --data";
+
+rules::Error refusal(std::string_view what, const fs::path& path, std::string_view reason,
+                     std::string_view remedy) {
+    return rules::Error{std::string(what) + " " + path.string() + ": " + std::string(reason) + "; " +
+                        std::string(remedy) + std::string(otherFolder)};
+}
 
 /// A save is replaced by a file written beside it, so only its folder needs to be writable.
 std::optional<rules::Error> checkWritable(const NativeFiles& files, Folder folder) {
-    const std::filesystem::path path = std::filesystem::path(files.pathFor(folder, "")).parent_path();
+    const fs::path path = fs::path(files.pathFor(folder, "")).parent_path();
     std::error_code ignored;
-    if (!std::filesystem::exists(path, ignored) ||
-        faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) == 0)
+    const fs::file_status status = fs::status(path, ignored);
+    if (!fs::exists(status))
         return std::nullopt;
-    return rules::Error{"cannot write in " + path.string() + ": " + std::strerror(errno) +
-                        "; make it writable" + std::string(otherFolder)};
+    if (!fs::is_directory(status))
+        return refusal("cannot write in", path, "it is a file, where the game needs a folder",
+                       "move it away");
+    if (faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) == 0)
+        return std::nullopt;
+    return refusal("cannot write in", path, std::strerror(errno), "make it writable");
+}
+
+/// A folder, or a link that leads nowhere, says more to the player by its kind than by the system's error.
+std::optional<rules::Error> checkReadable(const NativeFiles& files, const std::string& name) {
+    if (!files.exists(Folder::applicationSupport, name))
+        return std::nullopt;
+    const fs::path path = files.pathFor(Folder::applicationSupport, name);
+    std::error_code ignored;
+    const fs::file_status status = fs::status(path, ignored);
+    if (fs::is_directory(status))
+        return refusal("cannot read", path, "it is a folder, where the game keeps a save", "move it away");
+    if (fs::is_symlink(fs::symlink_status(path, ignored)) && status.type() == fs::file_type::not_found)
+        return refusal("cannot read", path,
+                       "it is a link to " + fs::read_symlink(path, ignored).string() + ", which is not there",
+                       "put that file back or remove the link");
+    if (const rules::Result<std::string> contents = files.read(Folder::applicationSupport, name); !contents)
+        return rules::Error{"cannot read " + contents.error() + "; make it readable" +
+                            std::string(otherFolder)};
+    return std::nullopt;
+}
+
+/// A damaged save is moved out of the way as a copy, which nothing could put in the place of a folder: every
+/// save after it would wait for that copy, and none would be made in the run.
+std::optional<rules::Error> checkDamagedCopyPlace(const NativeFiles& files, const std::string& name) {
+    const fs::path path = files.pathFor(Folder::applicationSupport, damagedCopyOf(name));
+    std::error_code ignored;
+    if (!fs::is_directory(fs::symlink_status(path, ignored)))
+        return std::nullopt;
+    return refusal("cannot keep a damaged save as", path, "it is a folder", "move it away");
 }
 
 } // namespace
@@ -32,12 +73,10 @@ std::optional<rules::Error> checkSaves(const NativeFiles& files) {
             return error;
     }
     for (const std::string& name : recordFiles()) {
-        if (!files.exists(Folder::applicationSupport, name))
-            continue;
-        if (const rules::Result<std::string> contents = files.read(Folder::applicationSupport, name);
-            !contents)
-            return rules::Error{"cannot read " + contents.error() + "; make it readable" +
-                                std::string(otherFolder)};
+        if (auto error = checkReadable(files, name))
+            return error;
+        if (auto error = checkDamagedCopyPlace(files, name))
+            return error;
     }
     return std::nullopt;
 }

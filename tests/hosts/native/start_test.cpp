@@ -148,7 +148,8 @@ TEST_P(Start, IsRefusedWhenASaveCannotBeReadOrWrittenAndChangesNothing) {
         EXPECT_EQ(snapshot(data), before);
 }
 
-const std::string cannotRead = "; make it readable, or choose another folder with --data";
+const std::string otherFolder = ", or choose another folder with --data";
+const std::string cannotRead = "; make it readable" + otherFolder;
 
 INSTANTIATE_TEST_SUITE_P(
     Saves, Start,
@@ -167,30 +168,60 @@ INSTANTIATE_TEST_SUITE_P(
                          },
                      .sentence = "cannot read DATA/app.json: Permission denied" + cannotRead,
                      .needsAnotherUser = true},
-        UnusableSave{.name = "AFolder",
-                     .spoil =
-                         [](const fs::path& data) {
-                             fs::remove(data / "dailyJson.json");
-                             fs::create_directory(data / "dailyJson.json");
-                         },
-                     .sentence = "cannot read DATA/dailyJson.json: Is a directory" + cannotRead},
+        UnusableSave{
+            .name = "AFolder",
+            .spoil =
+                [](const fs::path& data) {
+                    fs::remove(data / "dailyJson.json");
+                    fs::create_directory(data / "dailyJson.json");
+                },
+            .sentence = "cannot read DATA/dailyJson.json: it is a folder, where the game keeps a save; "
+                        "move it away" +
+                        otherFolder},
         UnusableSave{.name = "ADanglingLink",
                      .spoil =
                          [](const fs::path& data) {
                              fs::remove(data / "highScore3.json");
                              fs::create_symlink("gone.json", data / "highScore3.json");
                          },
-                     .sentence = "cannot read DATA/highScore3.json: No such file or directory" + cannotRead},
+                     .sentence = "cannot read DATA/highScore3.json: it is a link to gone.json, which is not "
+                                 "there; put that file back or remove the link" +
+                                 otherFolder},
+        UnusableSave{.name = "InAReadOnlyFolder",
+                     .spoil =
+                         [](const fs::path& data) {
+                             fs::permissions(data, fs::perms::owner_all, fs::perm_options::remove);
+                             fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec,
+                                             fs::perm_options::add);
+                         },
+                     .sentence = "cannot write in DATA: Permission denied; make it writable" + otherFolder},
+        // Written but never listed, it would hold no lock against a second game.
+        UnusableSave{.name = "InAFolderThatCannotBeListed",
+                     .spoil =
+                         [](const fs::path& data) {
+                             fs::permissions(data, fs::perms::owner_write | fs::perms::owner_exec);
+                         },
+                     .sentence = "cannot read the folder DATA: Permission denied" + cannotRead},
         UnusableSave{
-            .name = "InAReadOnlyFolder",
+            .name = "WithAFileForAFolder",
             .spoil =
                 [](const fs::path& data) {
-                    fs::permissions(data, fs::perms::owner_all, fs::perm_options::remove);
-                    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec,
-                                    fs::perm_options::add);
+                    fs::remove(data / "documents");
+                    std::ofstream(data / "documents") << "notes";
                 },
-            .sentence = "cannot write in DATA: Permission denied; make it writable, or choose another "
-                        "folder with --data"}),
+            .sentence = "cannot write in DATA/documents: it is a file, where the game needs a folder; "
+                        "move it away" +
+                        otherFolder},
+        // The damaged record's copy could never take its place, and every save after it would wait for it.
+        UnusableSave{
+            .name = "WithAFolderForADamagedCopy",
+            .spoil =
+                [](const fs::path& data) {
+                    std::ofstream(data / "app.json") << "{\"primeraVez\": 0, \"lastLev";
+                    fs::create_directory(data / "app.json.bad");
+                },
+            .sentence = "cannot keep a damaged save as DATA/app.json.bad: it is a folder; move it away" +
+                        otherFolder}),
     [](const testing::TestParamInfo<UnusableSave>& info) { return info.param.name; });
 
 /// A pid that no process of this namespace has, as a game's in another namespace may be.
@@ -205,19 +236,28 @@ pid_t unseenPid() {
 TEST(RunResources, ARefusedStartLeavesTheFolderAsItWas) {
     const TemporaryFolder folder;
     const fs::path data = folder.path() / "data";
-    const fs::path draft = data / fmt::format("board1.json.quarvel-draft-{}", unseenPid());
+    const pid_t writer = unseenPid();
+    const fs::path draft = data / fmt::format("board1.json.quarvel-draft-{}", writer);
+    const std::string marked = fmt::format("app.json.quarvel-draft-{}", writer);
     {
         const auto running = RunResources::open({.data = data}, {sceneEntry<Scene>("menu")});
         ASSERT_TRUE(running) << running.error();
-        // The running game is writing a save, seen from another namespace.
+        // The running game, seen from another namespace, is writing one save and moving a marked one in
+        // place.
         std::ofstream(draft) << R"({"strLevel": "55")";
+        std::ofstream(data / marked) << R"({"score1": 2})";
+        std::ofstream(data / saveSetNote) << marked << '\n';
         const auto before = snapshot(data);
 
-        EXPECT_THAT(startOn(data), testing::HasSubstr("the game is running already"));
+        EXPECT_EQ(startOn(data), "the game is running already with its saves in " + data.string() +
+                                     "; close it, or choose another folder with --data");
         EXPECT_EQ(snapshot(data), before);
     }
     EXPECT_EQ(startOn(data), "started");
     EXPECT_FALSE(fs::exists(draft)) << "a start that holds the folder clears what was left half written";
+    EXPECT_EQ(NativeFiles(folder.path(), data).read(Folder::applicationSupport, "app.json").valueOr("?"),
+              R"({"score1": 2})")
+        << "and finishes the save that was marked complete";
 }
 
 TEST(RunResources, AStartAfterASaveWasCutShortFindsAllOfItOrNoneAndNothingElse) {
