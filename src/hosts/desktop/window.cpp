@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 namespace quarvel {
@@ -84,12 +85,20 @@ rules::Result<std::unique_ptr<Window>> Window::open(std::optional<PixelSize> siz
     return result;
 }
 
+std::string messageText(std::string sentence) {
+    if (!sentence.empty())
+        sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+    for (std::size_t cut = sentence.find("; "); cut != std::string::npos; cut = sentence.find("; ", cut))
+        sentence.replace(cut, 2, ";\n");
+    return sentence;
+}
+
 void Window::showMessage(const std::string& sentence) {
     chooseBehaviour();
     // Else SDL would run the desktop's dialog programs, which say on the console that there is no display.
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quarvel", sentence.c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quarvel", messageText(sentence).c_str(), nullptr);
     SDL_Quit();
 }
 

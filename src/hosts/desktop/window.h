@@ -13,14 +13,19 @@ struct SDL_Window;
 
 namespace quarvel {
 
+/// A line of the console as a box shows it: a sentence begun with a capital, each of its parts ("; ") on a
+/// line of its own, so that what is wrong and what to do are read apart and a long path does not stretch the
+/// box.
+std::string messageText(std::string sentence);
+
 /// Starts SDL, and ends it again.
 class Window {
 public:
     /// Without a `size` it is a portrait window that fits the screen, or with `fillsScreen` as large as the
     /// screen. The window is hidden until show().
     static rules::Result<std::unique_ptr<Window>> open(std::optional<PixelSize> size, bool fillsScreen);
-    /// Shows `sentence` in a box of its own, with no window needed, until the player closes it. Where no
-    /// display answers, it shows nothing.
+    /// Shows `sentence` in a box of its own (see `messageText`), with no window needed, until the player
+    /// closes it. Where no display answers, it shows nothing.
     static void showMessage(const std::string& sentence);
 
     Window(const Window&) = delete;
