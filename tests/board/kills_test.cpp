@@ -52,11 +52,15 @@ void playHintedPair(Play& play) {
 }
 
 /// The mode's level and score, and its saved board.
-Sight classicProgress(const Play& play) {
-    const Progress& progress = play.app().myModule.progress;
-    return {std::to_string(progress.lastLevel[Mode::classic]), std::to_string(progress.score[Mode::classic]),
-            play.readFile("board1.json").value_or("none")};
+std::function<Sight(const Play&)> progressIn(Mode mode) {
+    return [mode](const Play& play) -> Sight {
+        const Progress& progress = play.app().myModule.progress;
+        return {std::to_string(progress.lastLevel[mode]), std::to_string(progress.score[mode]),
+                play.readFile(fmt::format("board{}.json", rules::modeNumber(mode))).value_or("none")};
+    };
 }
+
+const auto classicProgress = progressIn(Mode::classic);
 
 /// Plays the first pair, then restarts from the settings after `between`.
 std::function<void(Play&)> restartAfterAPair(std::function<void(Play&)> between) {
@@ -198,6 +202,18 @@ TEST(Kills, ARestartShowsWhatTheLastWinOrChangeOfScreenSaved) {
                  play.press(global(GlobalFrame::restart));
              },
          .look = classicProgress},
+        {.name = "a Dynamic level restarted from the settings, after the skins and back",
+         .setup = Play::setupFor(
+             {.mode = Mode::dynamic, .board = "5511", .preferences = {{"lastLevel2", 3}, {"score2", 100}}}),
+         .toLastSave = restartAfterAPair(visitSkins),
+         .look = progressIn(Mode::dynamic)},
+        {.name = "a daily level restarted from the settings, after a suspension",
+         .setup = Play::setupFor({.mode = Mode::daily, .board = "5511", .preferences = {{"score3", 100}}}),
+         .toLastSave = restartAfterAPair([](Play& play) {
+             play.suspend();
+             play.resume();
+         }),
+         .look = progressIn(Mode::daily)},
         {.name = "a daily level won by its last gem",
          .setup = Play::setupFor({.mode = Mode::daily, .board = "5a512"}),
          .toLastSave = [](Play& play) { play.tapPair(0, 2); },
