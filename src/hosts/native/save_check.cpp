@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quarvel {
@@ -55,6 +56,22 @@ std::optional<rules::Error> checkReadable(const NativeFiles& files, const std::s
     return std::nullopt;
 }
 
+/// In a folder with the sticky bit, as a shared one may have, only the owner of a save or of the folder (or
+/// root) may put another file in its place, which is how every save is made.
+std::optional<rules::Error> checkReplaceable(const NativeFiles& files, const std::string& name) {
+    const fs::path path = files.pathFor(Folder::applicationSupport, name);
+    struct stat folder {};
+    struct stat save {};
+    const uid_t user = geteuid();
+    const bool isGuarded = stat(path.parent_path().c_str(), &folder) == 0 &&
+                           (folder.st_mode & S_ISVTX) != 0 && lstat(path.c_str(), &save) == 0;
+    if (!isGuarded || user == 0 || save.st_uid == user || folder.st_uid == user)
+        return std::nullopt;
+    return refusal("cannot save over", path,
+                   "it is another user's, in a folder that lets only its owner replace it",
+                   "give it to this user");
+}
+
 /// A damaged save is moved out of the way as a copy, which nothing could put in the place of a folder: every
 /// save after it would wait for that copy, and none would be made in the run.
 std::optional<rules::Error> checkDamagedCopyPlace(const NativeFiles& files, const std::string& name) {
@@ -74,6 +91,8 @@ std::optional<rules::Error> checkSaves(const NativeFiles& files) {
     }
     for (const std::string& name : recordFiles()) {
         if (auto error = checkReadable(files, name))
+            return error;
+        if (auto error = checkReplaceable(files, name))
             return error;
         if (auto error = checkDamagedCopyPlace(files, name))
             return error;

@@ -212,6 +212,19 @@ INSTANTIATE_TEST_SUITE_P(
             .sentence = "cannot write in DATA/documents: it is a file, where the game needs a folder; "
                         "move it away" +
                         otherFolder},
+        // As in a shared folder: the save can be read, but not replaced by anyone but its owner.
+        UnusableSave{
+            .name = "OfAnotherUserInAStickyFolder",
+            .spoil =
+                [](const fs::path& data) {
+                    chown(data.c_str(), 0, 0);
+                    chown((data / "board2.json").c_str(), 0, 0);
+                    fs::permissions(data, fs::perms::all | fs::perms::sticky_bit);
+                },
+            .sentence = "cannot save over DATA/board2.json: it is another user's, in a folder that lets "
+                        "only its owner replace it; give it to this user" +
+                        otherFolder,
+            .needsAnotherUser = true},
         // The damaged record's copy could never take its place, and every save after it would wait for it.
         UnusableSave{
             .name = "WithAFolderForADamagedCopy",
