@@ -43,6 +43,8 @@ rules::Result<DataFolderLock> takeDataFolder(const NativeFiles& files) {
         std::filesystem::path(files.pathFor(Folder::applicationSupport, "")).parent_path(), closingTime);
     if (!lock)
         return lock;
+    if (auto error = checkFolders(files))
+        return *error;
     // The last game may have been ended after it had marked a save complete and before it was all in place.
     if (auto error = files.finishLastSave())
         return *error;

@@ -84,11 +84,15 @@ std::optional<rules::Error> checkDamagedCopyPlace(const NativeFiles& files, cons
 
 } // namespace
 
-std::optional<rules::Error> checkSaves(const NativeFiles& files) {
+std::optional<rules::Error> checkFolders(const NativeFiles& files) {
     for (const Folder folder : {Folder::applicationSupport, Folder::documents, Folder::temporary}) {
         if (auto error = checkWritable(files, folder))
             return error;
     }
+    return std::nullopt;
+}
+
+std::optional<rules::Error> checkSaves(const NativeFiles& files) {
     for (const std::string& name : recordFiles()) {
         if (auto error = checkReadable(files, name))
             return error;

@@ -5,9 +5,12 @@
 
 namespace quarvel {
 
-/// A save that is there but cannot be read, or a folder of the game that cannot be written, would cost the
-/// player the run's progress without a word, so the start is refused with the reason and what to do instead.
-/// It changes nothing, so a start that it refuses leaves the folder as it was.
+/// A folder of the game that cannot be written would cost the player the run's progress without a word, so
+/// the start is refused with the reason and what to do instead. It changes nothing, and comes before the last
+/// save is finished, so that a start that it refuses leaves the folder as it was.
+[[nodiscard]] std::optional<rules::Error> checkFolders(const NativeFiles& files);
+
+/// The same of a save that is there but cannot be read or replaced.
 [[nodiscard]] std::optional<rules::Error> checkSaves(const NativeFiles& files);
 
 } // namespace quarvel

@@ -195,6 +195,15 @@ INSTANTIATE_TEST_SUITE_P(
                                              fs::perm_options::add);
                          },
                      .sentence = "cannot write in DATA: Permission denied; make it writable" + otherFolder},
+        // The last game had marked a save complete, which cannot be put in place either.
+        UnusableSave{.name = "InAReadOnlyFolderWithASaveToFinish",
+                     .spoil =
+                         [](const fs::path& data) {
+                             std::ofstream(data / "app.json.quarvel-draft-1") << R"({"score1": 2})";
+                             std::ofstream(data / saveSetNote) << "app.json.quarvel-draft-1\n";
+                             fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+                         },
+                     .sentence = "cannot write in DATA: Permission denied; make it writable" + otherFolder},
         // Written but never listed, it would hold no lock against a second game.
         UnusableSave{.name = "InAFolderThatCannotBeListed",
                      .spoil =
