@@ -27,6 +27,10 @@ std::optional<rules::Error> checkWritable(const NativeFiles& files, Folder folde
     const fs::path path = fs::path(files.pathFor(folder, "")).parent_path();
     std::error_code ignored;
     const fs::file_status status = fs::status(path, ignored);
+    if (fs::is_symlink(fs::symlink_status(path, ignored)) && !fs::exists(status))
+        return refusal("cannot write in", path,
+                       "it is a link to " + fs::read_symlink(path, ignored).string() + ", which is not there",
+                       "put that folder back or remove the link");
     if (!fs::exists(status))
         return std::nullopt;
     if (!fs::is_directory(status))

@@ -234,6 +234,16 @@ INSTANTIATE_TEST_SUITE_P(
                         "only its owner replace it; give it to this user" +
                         otherFolder,
             .needsAnotherUser = true},
+        UnusableSave{
+            .name = "WithABrokenLinkForAFolder",
+            .spoil =
+                [](const fs::path& data) {
+                    fs::remove(data / "temporary");
+                    fs::create_symlink("elsewhere", data / "temporary");
+                },
+            .sentence = "cannot write in DATA/temporary: it is a link to elsewhere, which is not there; "
+                        "put that folder back or remove the link" +
+                        otherFolder},
         // The damaged record's copy could never take its place, and every save after it would wait for it.
         UnusableSave{
             .name = "WithAFolderForADamagedCopy",
