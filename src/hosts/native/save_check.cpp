@@ -22,15 +22,22 @@ rules::Error refusal(std::string_view what, const fs::path& path, std::string_vi
                         std::string(remedy) + std::string(otherFolder)};
 }
 
+/// Where the link at `path` would lead, when nothing is there.
+std::optional<std::string> brokenLink(const fs::path& path) {
+    std::error_code ignored;
+    if (!fs::is_symlink(fs::symlink_status(path, ignored)) ||
+        fs::status(path, ignored).type() != fs::file_type::not_found)
+        return std::nullopt;
+    return "it is a link to " + fs::read_symlink(path, ignored).string() + ", which is not there";
+}
+
 /// A save is replaced by a file written beside it, so only its folder needs to be writable.
 std::optional<rules::Error> checkWritable(const NativeFiles& files, Folder folder) {
     const fs::path path = fs::path(files.pathFor(folder, "")).parent_path();
     std::error_code ignored;
     const fs::file_status status = fs::status(path, ignored);
-    if (fs::is_symlink(fs::symlink_status(path, ignored)) && !fs::exists(status))
-        return refusal("cannot write in", path,
-                       "it is a link to " + fs::read_symlink(path, ignored).string() + ", which is not there",
-                       "put that folder back or remove the link");
+    if (const auto link = brokenLink(path))
+        return refusal("cannot write in", path, *link, "put that folder back or remove the link");
     if (!fs::exists(status))
         return std::nullopt;
     if (!fs::is_directory(status))
@@ -50,10 +57,8 @@ std::optional<rules::Error> checkReadable(const NativeFiles& files, const std::s
     const fs::file_status status = fs::status(path, ignored);
     if (fs::is_directory(status))
         return refusal("cannot read", path, "it is a folder, where the game keeps a save", "move it away");
-    if (fs::is_symlink(fs::symlink_status(path, ignored)) && status.type() == fs::file_type::not_found)
-        return refusal("cannot read", path,
-                       "it is a link to " + fs::read_symlink(path, ignored).string() + ", which is not there",
-                       "put that file back or remove the link");
+    if (const auto link = brokenLink(path))
+        return refusal("cannot read", path, *link, "put that file back or remove the link");
     if (const rules::Result<std::string> contents = files.read(Folder::applicationSupport, name); !contents)
         return rules::Error{"cannot read " + contents.error() + "; make it readable" +
                             std::string(otherFolder)};
