@@ -350,6 +350,13 @@ std::vector<QuickTaps> quickTaps() {
                          {button::settings},
                          taps(text("View")),
                          {"menu", "scoreScene"}});
+        cases.push_back({title("menu's language"),
+                         {.files = playerAt(3)},
+                         {button::settings},
+                         taps(text("Change")),
+                         {"menu"},
+                         {},
+                         {languageTitle}});
     }
     // Once the action has run, a tap beside closes the panel as before.
     cases.push_back({"sound, then beside",
@@ -416,7 +423,7 @@ std::vector<QuickTaps> quickTaps() {
                      {},
                      {paused},
                      {ratingQuestion}});
-    for (const Query& answer : {text("Later"), button::closePopup}) {
+    for (const Query& answer : {text("Rate"), text("Later"), button::closePopup}) {
         for (const Duration delay : {0ms, 40ms, 120ms}) {
             cases.push_back({"an answer, then the back key",
                              rated,
