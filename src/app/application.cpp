@@ -90,6 +90,10 @@ void Application::onKey(const Key& key) {
     if (isLevelEditor || key.phase != KeyPhase::down)
         return;
     if (key.name == "back" && !build.isWeb() && scenes.current()) {
+        // A video that a button has asked for covers everything until it is over, as the system gives it the
+        // key; behind its spinner the key would pause the board, and the reward would resume the clock.
+        if (spinner_.isShown() || adsModule.isVideoUnderWay())
+            return;
         // The rate popup lies above the scene, which it covers.
         if (myModule.rating.takeBackKey())
             return;

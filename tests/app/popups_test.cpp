@@ -5,6 +5,9 @@
 #include "app/store/share_app.h"
 #include "app/texts/language.h"
 
+#include <functional>
+#include <vector>
+
 namespace quarvel::test {
 namespace {
 
@@ -103,10 +106,19 @@ TEST(Rating, GoogleAsksOnceARunUntilThePlayerHasRated) {
         return game.sees(text(rateIt.title));
     };
     EXPECT_FALSE(isAskedAt(1));
-    for (const Query& refusal : {text(rateIt.later), frame(globalSheet, GlobalFrame::closePopup)}) {
+    // The back key refuses as the close button does.
+    const std::vector<std::function<void()>> refusals = {
+        [&] { game.press(text(rateIt.later)); },
+        [&] { game.press(frame(globalSheet, GlobalFrame::closePopup)); },
+        [&] {
+            game.key("back");
+            game.wait(1s);
+        }};
+    for (const auto& refuse : refusals) {
         EXPECT_TRUE(isAskedAt(2));
-        game.press(refusal);
+        refuse();
         EXPECT_FALSE(isAskedAt(3));
+        EXPECT_EQ(game.variables().rate, "0");
         game.restart();
     }
 

@@ -350,6 +350,13 @@ std::vector<QuickTaps> quickTaps() {
                          {button::settings},
                          taps(text("View")),
                          {"menu", "scoreScene"}});
+        cases.push_back({title("menu's language"),
+                         {.files = playerAt(3)},
+                         {button::settings},
+                         taps(text("Change")),
+                         {"menu"},
+                         {},
+                         {languageTitle}});
     }
     // Once the action has run, a tap beside closes the panel as before.
     cases.push_back({"sound, then beside",
@@ -416,7 +423,7 @@ std::vector<QuickTaps> quickTaps() {
                      {},
                      {paused},
                      {ratingQuestion}});
-    for (const Query& answer : {text("Later"), button::closePopup}) {
+    for (const Query& answer : {text("Rate"), text("Later"), button::closePopup}) {
         for (const Duration delay : {0ms, 40ms, 120ms}) {
             cases.push_back({"an answer, then the back key",
                              rated,
@@ -435,6 +442,28 @@ std::vector<QuickTaps> quickTaps() {
                          {},
                          {},
                          {ratingQuestion, paused}});
+    }
+
+    // A video that a button asks for covers the board, behind its spinner first: the back key pauses nothing
+    // beneath, and the reward lands on the board in play.
+    std::map<std::string, std::string> withoutHints = playerAt(3);
+    withoutHints["board1.json"] = R"({"strLevel": "19", "adds": 5, "hints": 0})";
+    const GameSetup videoForHints{.build = builds::google, .scene = "game", .files = withoutHints};
+    const Query hintButton = frame(bttnsSheet, ItemFrame::hint);
+    for (const Quick delay : {Quick(), Quick(0ms), Quick(200ms), Quick(1500ms)}) {
+        std::vector<Tap> taps = {{hintButton}};
+        if (delay)
+            taps.push_back({backKey, *delay});
+        cases.push_back({delay ? "a video, then the back key" : "a video alone",
+                         videoForHints,
+                         {},
+                         taps,
+                         {"game"},
+                         {},
+                         {frame(hintsSheet, 2)},
+                         {paused},
+                         {},
+                         5s});
     }
     return cases;
 }

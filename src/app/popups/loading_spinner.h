@@ -11,6 +11,7 @@ public:
 
     /// There is at most one, so repeated calls are harmless.
     void setShown(bool isShown);
+    bool isShown() const { return static_cast<bool>(group_); }
 
 private:
     Stage& stage_;
