@@ -1,4 +1,5 @@
 #include "board/play.h"
+#include "rules/moves.h"
 #include "rules/saved_board.h"
 
 #include <fmt/core.h>
@@ -202,6 +203,48 @@ void addUnplayableBoards(std::vector<Case>& cases) {
     }
 }
 
+// A board that five adds have grown as long as play makes, whose count of adds is lost: the count takes only
+// what play can have left, the control's none, so that no add grows the board into one that the next entry
+// drops.
+void addLostAdds(std::vector<Case>& cases) {
+    for (const bool isLost : {true, false}) {
+        const auto grown = std::make_shared<std::string>();
+        const auto prepare = [=](Play& play) {
+            for (int add = 0; add < rules::addsPerLevel; ++add) {
+                play.press(item(ItemFrame::add));
+                play.press(text("Add"));
+                // The new tiles grow in one after the other.
+                play.wait(40s);
+            }
+            play.chooseInSettings(GlobalFrame::home);
+            play.exit();
+            *grown = play.savedCells();
+            ASSERT_EQ(grown->size(), static_cast<std::size_t>(rules::longestBoard(Mode::classic)));
+            if (isLost) {
+                Json record = play.savedBoard();
+                record.erase("adds");
+                play.writeFile("board1.json", record.dump());
+            }
+            play.start();
+        };
+        const auto check = [=](Play& play) {
+            EXPECT_EQ(play.badgeOf(ItemFrame::add), CounterFrame::zero);
+            play.press(item(ItemFrame::add));
+            if (play.sees(text("Add")))
+                play.press(text("Add"));
+            play.wait(40s);
+            play.chooseInSettings(GlobalFrame::home);
+            play.exit();
+            play.start();
+            EXPECT_EQ(play.shownBoard(), *grown);
+            EXPECT_EQ(play.readFile("board1.json.bad"), std::nullopt);
+        };
+        cases.push_back(
+            {isLost ? "board1.json grown by five adds, without adds" : "board1.json grown by five adds",
+             Play::setupFor({.preferences = {{"lastLevel1", 2}}}), prepare, check});
+    }
+}
+
 // The gems of a month whose list of days is lost stay, and prove its first wins.
 void addLostDays(std::vector<Case>& cases) {
     for (const bool isLost : {true, false}) {
@@ -313,6 +356,7 @@ TEST(ReturningPlayer, ADamagedRecordOrAWrongClockCostsNoBoardAndNoGem) {
     std::vector<Case> cases;
     addLostPreferences(cases);
     addUnplayableBoards(cases);
+    addLostAdds(cases);
     addLostDays(cases);
     addWrongClocks(cases);
     for (Case& current : cases) {
