@@ -58,11 +58,17 @@ std::optional<RecordForm> formOf(const Json& record) {
     return std::nullopt;
 }
 
-/// A day that cannot be read is none: its board counts as one of another day.
+/// A day stored as a number is read as its digits. One that cannot be read, or is no stamp of any day, is
+/// none, as in a record without it: the board stays, since dropping it as another day's could cost the day's
+/// own board, and keeping another day's costs nothing, as every daily board of a level is the same.
 std::optional<std::string> dateOf(const Json& record) {
-    if (!record.contains("dateToPlay"))
-        return std::nullopt;
-    return asText(field(record, "dateToPlay")).value_or("");
+    const Json& stored = field(record, "dateToPlay");
+    const auto number = asInt(stored);
+    const std::optional<std::string> date = number ? std::optional(std::to_string(*number)) : asText(stored);
+    // From 1 1 1000 1 to 31 12 9999 7.
+    const bool isStamp = date && date->size() >= 7 && date->size() <= 9 &&
+                         std::all_of(date->begin(), date->end(), [](char c) { return c >= '0' && c <= '9'; });
+    return isStamp ? date : std::nullopt;
 }
 
 bool isTileOf(Mode mode, const Tile& tile) {

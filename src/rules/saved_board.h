@@ -27,7 +27,7 @@ struct SavedBoard {
     RecordForm form = RecordForm::string;
     std::optional<int> adds;
     std::optional<int> hints; ///< below 0 where hints are unlimited
-    /// The dateStamp of the day that a daily board belongs to; empty when the stored one cannot be read.
+    /// The dateStamp of the day that a daily board belongs to; none when the stored one cannot be read.
     std::optional<std::string> dateToPlay;
     /// The goals still on the board. Written for older readers; `board.goalCount()` is the truth.
     std::optional<int> diamondGoal;
