@@ -328,10 +328,19 @@ void addWrongClocks(std::vector<Case>& cases) {
              check});
     }
 
-    // A damaged year is written back as an empty one.
-    for (const char* const year : {"y2030", "y2027"}) {
+    // A damaged year is written back as an empty one. Only today's own year holds the month change back: it
+    // may hold April's own first wins, which the current gem would follow.
+    const struct {
+        const char* year;
+        int played;
+        int gem;
+    } years[] = {{"y2030", 2027, 5}, {"y2027", 2026, 2}, {"y2026", 2026, 5}};
+    for (const auto& damaged : years) {
+        const std::string year = damaged.year;
+        const int played = damaged.played;
+        const int gem = damaged.gem;
         const auto prepare = [=](Play& play) {
-            winDays(play, year == std::string("y2030") ? 2027 : 2026, 3, {1, 2, 3});
+            winDays(play, played, 3, {1, 2, 3});
             play.exit();
             Json record = Json::parse(*play.readFile("dailyJson.json"));
             record[year] = 0;
@@ -340,10 +349,11 @@ void addWrongClocks(std::vector<Case>& cases) {
             play.start();
         };
         const auto check = [=](Play& play) {
-            const bool isAfterToday = year == std::string("y2030");
-            EXPECT_EQ(play.app().myModule.progress.gemIndex, isAfterToday ? 5 : 2);
+            EXPECT_EQ(play.app().myModule.progress.gemIndex, gem);
             play.restart();
-            EXPECT_EQ(play.app().myModule.progress.gemIndex, isAfterToday ? 5 : 2) << "a second start";
+            EXPECT_EQ(play.app().myModule.progress.gemIndex, gem) << "a second start";
+            play.app().myModule.daily.addWin();
+            EXPECT_EQ(gemsOf(play, 2027, 4), std::vector{gem});
         };
         cases.push_back({fmt::format("dailyJson.json, {}: 0, on 1 April 2027", year),
                          {.files = {{"app.json", player}}},
