@@ -174,6 +174,10 @@ void addUnplayableBoards(std::vector<Case>& cases) {
              return cells;
          },
          true},
+        {"Daily, one cell longer than play makes", Mode::daily,
+         [](std::string) { return digits(rules::longestBoard(Mode::daily)) + "a"; }, true},
+        {"Daily, as long as play makes", Mode::daily,
+         [](std::string) { return digits(rules::longestBoard(Mode::daily) - 1) + "a"; }, false},
         {"Daily, intact", Mode::daily, [](std::string cells) { return cells; }, false},
     };
     for (const auto& board : boards) {
