@@ -138,6 +138,10 @@ bool DailyRecord::hasMonthsIn(int year) const {
     return months_.lower_bound({year, 1}) != months_.lower_bound({year + 1, 1});
 }
 
+bool DailyRecord::hasLostYearBefore(int year) const {
+    return !lostYears_.empty() && *lostYears_.begin() < year;
+}
+
 bool DailyRecord::hasWinsBefore(int year, int month) const {
     // A month whose list of days was damaged has no win to show.
     return std::any_of(months_.lower_bound({year - yearsOfBrowsing, 1}), months_.lower_bound({year, month}),
@@ -183,9 +187,13 @@ int DailyRecord::gemAfterMonthChange(const Date& today, int gemIndex, bool hasBo
         return gemIndex;
     const auto later = months_.upper_bound({today.year, today.month});
     // Nothing played up to today: the record is empty, or the clock is behind all of it, and then the first
-    // win moves the series on.
-    if (later == months_.begin())
-        return gemIndex;
+    // win moves the series on; or the months played before are in a damaged year, which today's month
+    // follows as it follows any month played.
+    if (later == months_.begin()) {
+        const bool followsLostYear = hasLostYearBefore(today.year);
+        return followsLostYear && isBlockUsed(gemIndex, months_.end()) ? firstGemOfNextBlock(gemIndex)
+                                                                       : gemIndex;
+    }
     const auto lastPlayed = std::prev(later);
     if (lastPlayed->first == YearMonth{today.year, today.month})
         return gemIndex;
@@ -193,7 +201,8 @@ int DailyRecord::gemAfterMonthChange(const Date& today, int gemIndex, bool hasBo
 }
 
 int DailyRecord::gemForWin(const Date& date, int gemIndex) const {
-    const bool isBeforeAll = !months_.empty() && YearMonth{date.year, date.month} < months_.begin()->first;
+    const bool isBeforeAll = !months_.empty() && YearMonth{date.year, date.month} < months_.begin()->first &&
+                             !hasLostYearBefore(date.year);
     return isBeforeAll && isBlockUsed(gemIndex, months_.end()) ? firstGemOfNextBlock(gemIndex) : gemIndex;
 }
 

@@ -66,7 +66,8 @@ public:
     /// The current gem for a start on `today`: until a new month's first win, the first gem of the block
     /// after that of the last month played up to today. A daily board saved today keeps the gem it was begun
     /// for, and so does a start in a month that has been played, in a year whose record is damaged, or before
-    /// every month played. Months after today, left by a clock that was ahead, hold nothing back.
+    /// every month played and every damaged year. Months after today, left by a clock that was ahead, hold
+    /// nothing back, and neither do damaged years after today's.
     int gemAfterMonthChange(const Date& today, int gemIndex, bool hasBoardOfToday) const;
     /// The gem that a win of the day is played for. The first win of a month before every month played, with
     /// a clock that is behind, takes the next block: the series has moved on since those months.
@@ -79,6 +80,7 @@ private:
     using Months = std::map<YearMonth, DailyMonth>;
 
     bool hasMonthsIn(int year) const;
+    bool hasLostYearBefore(int year) const;
     /// Whether a gem of the block has been awarded: by the last month played, or by a month after it.
     /// `lastPlayed` is end() when none comes before.
     bool isBlockUsed(int gemIndex, Months::const_iterator lastPlayed) const;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace quarvel::rules {
 namespace {
@@ -57,11 +58,17 @@ std::optional<RecordForm> formOf(const Json& record) {
     return std::nullopt;
 }
 
-/// A day that cannot be read is none: its board counts as one of another day.
+/// A day stored as a number is read as its digits. One that cannot be read, or is no stamp of any day, is
+/// none, as in a record without it: the board stays, since dropping it as another day's could cost the day's
+/// own board, and keeping another day's costs nothing, as every daily board of a level is the same.
 std::optional<std::string> dateOf(const Json& record) {
-    if (!record.contains("dateToPlay"))
-        return std::nullopt;
-    return asText(field(record, "dateToPlay")).value_or("");
+    const Json& stored = field(record, "dateToPlay");
+    const auto number = asInt(stored);
+    const std::optional<std::string> date = number ? std::optional(std::to_string(*number)) : asText(stored);
+    // From 1 1 1000 1 to 31 12 9999 7.
+    const bool isStamp = date && date->size() >= 7 && date->size() <= 9 &&
+                         std::all_of(date->begin(), date->end(), [](char c) { return c >= '0' && c <= '9'; });
+    return isStamp ? date : std::nullopt;
 }
 
 bool isTileOf(Mode mode, const Tile& tile) {
@@ -84,14 +91,18 @@ const char* modeName(Mode mode) {
 }
 
 // A count that is damaged, or that play cannot reach, is no reason to lose the board: it takes its default
-// or the nearest count that play can reach.
-void readCommonFields(const Json& record, SavedBoard& saved) {
+// or the nearest count that play can reach. For adds on a board of a known mode, that is as many as play of
+// the mode can have left on it.
+void readCommonFields(const Json& record, SavedBoard& saved, std::optional<Mode> mode) {
     for (const NumberField& number : numberFields)
         saved.*number.member = asInt(field(record, number.key));
     saved.dateToPlay = dateOf(record);
 
+    const std::optional<int> storedAdds = saved.adds;
     if (saved.adds)
         saved.adds = std::clamp(*saved.adds, 0, addsPerLevel);
+    if (mode && saved.adds != storedAdds.value_or(-1))
+        saved.adds = addsWithinReach(saved.board, *mode, saved.adds.value_or(addsPerLevel));
     if (saved.hints)
         saved.hints = std::min(*saved.hints, hintsPerLevel);
     if (saved.realDiamondGoal)
@@ -114,6 +125,17 @@ std::optional<Error> checkPlayable(const Board& board, Mode mode) {
                                      tile.isLocked() ? "a locked " : "", tile.symbol, modeName(mode))};
     }
     return std::nullopt;
+}
+
+int addsWithinReach(const Board& board, Mode mode, int adds) {
+    const std::int64_t copied = board.digitCount() + board.lockedCount();
+    const auto grownTo = [&](int count) {
+        return board.tilesCreated() + copied * ((std::int64_t{1} << count) - 1);
+    };
+    adds = std::clamp(adds, 0, addsPerLevel);
+    while (adds > 0 && grownTo(adds) > longestBoard(mode))
+        --adds;
+    return adds;
 }
 
 std::string dateStamp(const Date& date) {
@@ -158,7 +180,9 @@ std::string writeSavedBoard(const SavedBoard& saved) {
     return record.dump();
 }
 
-Result<std::optional<SavedBoard>> readSavedBoard(std::string_view json) {
+namespace {
+
+Result<std::optional<SavedBoard>> readRecord(std::string_view json, std::optional<Mode> mode) {
     const Json record = parseJson(json.empty() ? noSavedBoard : json);
     if (record.is_discarded())
         return Error{"the saved board is not JSON"};
@@ -175,18 +199,23 @@ Result<std::optional<SavedBoard>> readSavedBoard(std::string_view json) {
     auto board = form == RecordForm::string ? readStringForm(record) : readTableForm(record);
     if (!board)
         return Error{board.error()};
+    if (mode) {
+        if (auto error = checkPlayable(*board, *mode))
+            return *std::move(error);
+    }
     SavedBoard saved{.board = *std::move(board), .form = *form};
-    readCommonFields(record, saved);
+    readCommonFields(record, saved, mode);
     return std::optional{std::move(saved)};
 }
 
+} // namespace
+
+Result<std::optional<SavedBoard>> readSavedBoard(std::string_view json) {
+    return readRecord(json, std::nullopt);
+}
+
 Result<std::optional<SavedBoard>> readSavedBoard(std::string_view json, Mode mode) {
-    auto saved = readSavedBoard(json);
-    if (saved && *saved) {
-        if (auto error = checkPlayable((*saved)->board, mode))
-            return *std::move(error);
-    }
-    return saved;
+    return readRecord(json, mode);
 }
 
 std::optional<std::string> readSavedDate(std::string_view json) {

@@ -27,7 +27,7 @@ struct SavedBoard {
     RecordForm form = RecordForm::string;
     std::optional<int> adds;
     std::optional<int> hints; ///< below 0 where hints are unlimited
-    /// The dateStamp of the day that a daily board belongs to; empty when the stored one cannot be read.
+    /// The dateStamp of the day that a daily board belongs to; none when the stored one cannot be read.
     std::optional<std::string> dateToPlay;
     /// The goals still on the board. Written for older readers; `board.goalCount()` is the truth.
     std::optional<int> diamondGoal;
@@ -73,11 +73,18 @@ int longestBoard(Mode mode);
 /// (a goal or a lock in Classic, a fruit in Daily).
 std::optional<Error> checkPlayable(const Board& board, Mode mode);
 
+/// The most of `adds` that play of the mode can have left on the board. An add copies at most the live digits
+/// and the locked tiles, which may unlock into digits, and so each add at most doubles them: with `adds` left
+/// the board grows to at most its tiles + those copied x (2 to the `adds` - 1), which play keeps within
+/// longestBoard(mode). A damaged count thus cannot grow the board into one that the next entry would drop.
+int addsWithinReach(const Board& board, Mode mode, int adds);
+
 /// Reads any form. Holds nothing for a record without a board, and an error for one whose board is
 /// malformed or longer than any mode's; a damaged count takes its default.
 Result<std::optional<SavedBoard>> readSavedBoard(std::string_view json);
 
-/// As above, and a board that play of the mode cannot have made is malformed too.
+/// As above, and a board that play of the mode cannot have made is malformed too; damaged adds take as many
+/// as are within reach.
 Result<std::optional<SavedBoard>> readSavedBoard(std::string_view json, Mode mode);
 
 /// Only the record's `dateToPlay`, whatever else it holds.

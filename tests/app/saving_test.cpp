@@ -209,10 +209,11 @@ TEST(DamagedSaves, CostOnlyWhatTheyTouch) {
         }
     }
     const char* const dailyBoard = R"({"strLevel": "1a9", "adds": 5, "hints": 3, "dateToPlay": "5320265"})";
-    for (const std::string value : {"5320265", "[5320265]", "null"}) {
+    // A day that cannot be read is none, and a board without a day stays: it may be today's.
+    for (const std::string value : {"5320265", "[5320265]", "null", R"("")", R"("5 March")"}) {
         const auto check = [=](TestGame& game) {
             noneKept(game);
-            EXPECT_EQ(game.readFile("board3.json"), "{}");
+            EXPECT_EQ(game.readFile("board3.json"), withValue(dailyBoard, "dateToPlay", value));
         };
         cases.push_back(
             {"board3.json, dateToPlay: " + value,

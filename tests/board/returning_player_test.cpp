@@ -1,4 +1,5 @@
 #include "board/play.h"
+#include "rules/moves.h"
 #include "rules/saved_board.h"
 
 #include <fmt/core.h>
@@ -173,6 +174,10 @@ void addUnplayableBoards(std::vector<Case>& cases) {
              return cells;
          },
          true},
+        {"Daily, one cell longer than play makes", Mode::daily,
+         [](std::string) { return digits(rules::longestBoard(Mode::daily)) + "a"; }, true},
+        {"Daily, as long as play makes", Mode::daily,
+         [](std::string) { return digits(rules::longestBoard(Mode::daily) - 1) + "a"; }, false},
         {"Daily, intact", Mode::daily, [](std::string cells) { return cells; }, false},
     };
     for (const auto& board : boards) {
@@ -199,6 +204,48 @@ void addUnplayableBoards(std::vector<Case>& cases) {
         const Json level = {{"lastLevel" + std::to_string(rules::modeNumber(board.mode)), 2}};
         cases.push_back({"board" + std::to_string(rules::modeNumber(board.mode)) + ".json, " + board.name,
                          Play::setupFor({.mode = board.mode, .preferences = level}), prepare, check});
+    }
+}
+
+// A board that five adds have grown as long as play makes, whose count of adds is lost: the count takes only
+// what play can have left, the control's none, so that no add grows the board into one that the next entry
+// drops.
+void addLostAdds(std::vector<Case>& cases) {
+    for (const bool isLost : {true, false}) {
+        const auto grown = std::make_shared<std::string>();
+        const auto prepare = [=](Play& play) {
+            for (int add = 0; add < rules::addsPerLevel; ++add) {
+                play.press(item(ItemFrame::add));
+                play.press(text("Add"));
+                // The new tiles grow in one after the other.
+                play.wait(40s);
+            }
+            play.chooseInSettings(GlobalFrame::home);
+            play.exit();
+            *grown = play.savedCells();
+            ASSERT_EQ(grown->size(), static_cast<std::size_t>(rules::longestBoard(Mode::classic)));
+            if (isLost) {
+                Json record = play.savedBoard();
+                record.erase("adds");
+                play.writeFile("board1.json", record.dump());
+            }
+            play.start();
+        };
+        const auto check = [=](Play& play) {
+            EXPECT_EQ(play.badgeOf(ItemFrame::add), CounterFrame::zero);
+            play.press(item(ItemFrame::add));
+            if (play.sees(text("Add")))
+                play.press(text("Add"));
+            play.wait(40s);
+            play.chooseInSettings(GlobalFrame::home);
+            play.exit();
+            play.start();
+            EXPECT_EQ(play.shownBoard(), *grown);
+            EXPECT_EQ(play.readFile("board1.json.bad"), std::nullopt);
+        };
+        cases.push_back(
+            {isLost ? "board1.json grown by five adds, without adds" : "board1.json grown by five adds",
+             Play::setupFor({.preferences = {{"lastLevel1", 2}}}), prepare, check});
     }
 }
 
@@ -285,10 +332,19 @@ void addWrongClocks(std::vector<Case>& cases) {
              check});
     }
 
-    // A damaged year is written back as an empty one.
-    for (const char* const year : {"y2030", "y2027"}) {
+    // A damaged year is written back as an empty one. Only today's own year holds the month change back: it
+    // may hold April's own first wins, which the current gem would follow.
+    const struct {
+        const char* year;
+        int played;
+        int gem;
+    } years[] = {{"y2030", 2027, 5}, {"y2027", 2026, 2}, {"y2026", 2026, 5}};
+    for (const auto& damaged : years) {
+        const std::string year = damaged.year;
+        const int played = damaged.played;
+        const int gem = damaged.gem;
         const auto prepare = [=](Play& play) {
-            winDays(play, year == std::string("y2030") ? 2027 : 2026, 3, {1, 2, 3});
+            winDays(play, played, 3, {1, 2, 3});
             play.exit();
             Json record = Json::parse(*play.readFile("dailyJson.json"));
             record[year] = 0;
@@ -297,10 +353,11 @@ void addWrongClocks(std::vector<Case>& cases) {
             play.start();
         };
         const auto check = [=](Play& play) {
-            const bool isAfterToday = year == std::string("y2030");
-            EXPECT_EQ(play.app().myModule.progress.gemIndex, isAfterToday ? 5 : 2);
+            EXPECT_EQ(play.app().myModule.progress.gemIndex, gem);
             play.restart();
-            EXPECT_EQ(play.app().myModule.progress.gemIndex, isAfterToday ? 5 : 2) << "a second start";
+            EXPECT_EQ(play.app().myModule.progress.gemIndex, gem) << "a second start";
+            play.app().myModule.daily.addWin();
+            EXPECT_EQ(gemsOf(play, 2027, 4), std::vector{gem});
         };
         cases.push_back({fmt::format("dailyJson.json, {}: 0, on 1 April 2027", year),
                          {.files = {{"app.json", player}}},
@@ -313,6 +370,7 @@ TEST(ReturningPlayer, ADamagedRecordOrAWrongClockCostsNoBoardAndNoGem) {
     std::vector<Case> cases;
     addLostPreferences(cases);
     addUnplayableBoards(cases);
+    addLostAdds(cases);
     addLostDays(cases);
     addWrongClocks(cases);
     for (Case& current : cases) {
