@@ -45,8 +45,8 @@ public:
     /// Puts records of the application-support folder in place as one: however the program ends, either all
     /// of them hold their new texts or none does. It may do so after it returns, in the order the sets came;
     /// a set that has not begun by the time the next comes is joined to it, and the records of one that
-    /// failed are put in place with the next. Returns the reason when it failed, or when one before it did
-    /// and has not been told.
+    /// failed are put in place with the next, even an empty one, as a save moment that changed nothing hands
+    /// over. Returns the reason when it failed, or when one before it did and has not been told.
     [[nodiscard]] virtual std::optional<rules::Error> saveSet(std::vector<Record> records) = 0;
 
     /// Returns once every set handed over is in place or has failed, with the reason of a failure not told.

@@ -1,4 +1,5 @@
 #include "board/play.h"
+#include "hosts/native/native_files.h"
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -54,6 +55,43 @@ TEST(Saving, EachChangedRecordIsWrittenOnceAndAnUnchangedOneNotAtAll) {
         EXPECT_EQ(play.scene(), "menu");
         EXPECT_EQ(placed.take(),
                   isFirst ? std::vector<std::string>{"highScore3.json"} : std::vector<std::string>{});
+    }
+}
+
+// As a disk that was full and has room again. A save moment or a suspension that changes no record still
+// puts in place what the failed save held, as its records are no longer written unless they change again.
+TEST(Saving, ASaveThatFailedGoesAgainAtTheNextSaveMomentThoughItChangesNothing) {
+    struct Case {
+        std::string moment;
+        std::function<void(Play&)> next;
+    };
+    const auto daily = [](Play& play) {
+        play.press(image("dailyBttn.png"));
+        play.press(global(GlobalFrame::back));
+    };
+    for (const Case& next :
+         std::vector<Case>{{"a change of screen", daily}, {"a suspension", &Play::suspend}}) {
+        SCOPED_TRACE(next.moment);
+        Play play({.board = "551233", .preferences = {{"lastLevel1", 12}}});
+        play.playPair(0, 1);
+        const int score = play.app().myModule.progress.score[Mode::classic];
+        // Nothing can be written where a folder stands in the place of a record's draft.
+        const std::filesystem::path blocker =
+            draftFor(play.driver().files().pathFor(Folder::applicationSupport, "app.json"));
+        std::filesystem::create_directories(blocker / "inside");
+        play.chooseInSettings(GlobalFrame::home);
+        play.waitForScene("menu");
+        daily(play);
+        EXPECT_THAT(play.console(),
+                    Contains(HasSubstr("cannot save highScore3.json, highScore1.json, board1.json "
+                                       "and app.json")));
+        EXPECT_EQ(play.savedPreferences().value("score1", 0), 0);
+
+        std::filesystem::remove_all(blocker);
+        next.next(play);
+        play.start();
+        EXPECT_EQ(play.savedPreferences().value("score1", 0), score);
+        EXPECT_EQ(play.savedCells(), "001233");
     }
 }
 

@@ -86,15 +86,16 @@ bool SaveFiles::saveTable(std::string_view name, std::string_view json) {
         portal_.saveData(portalKey(name), json);
         return true;
     }
-    if (const auto known = known_.find(name); known != known_.end() && known->second == json)
-        return true;
-    known_.insert_or_assign(std::string(name), std::string(json));
-    const auto batched = std::find_if(batched_.begin(), batched_.end(),
-                                      [&](const Record& record) { return record.name == name; });
-    if (batched != batched_.end())
-        batched->contents = json;
-    else
-        batched_.push_back({std::string(name), std::string(json)});
+    isSaving_ = true;
+    if (const auto known = known_.find(name); known == known_.end() || known->second != json) {
+        known_.insert_or_assign(std::string(name), std::string(json));
+        const auto batched = std::find_if(batched_.begin(), batched_.end(),
+                                          [&](const Record& record) { return record.name == name; });
+        if (batched != batched_.end())
+            batched->contents = json;
+        else
+            batched_.push_back({std::string(name), std::string(json)});
+    }
     if (openBatches_ == 0)
         handOver();
     return true;
@@ -106,8 +107,10 @@ void SaveFiles::awaitSaves() {
         report(platform_.files.awaitSaves());
 }
 
+// A save moment that changed nothing still hands over its empty set: the disk puts in place with it the
+// records of a set that failed, which this run no longer writes, as their texts are known.
 void SaveFiles::handOver() {
-    if (!batched_.empty())
+    if (std::exchange(isSaving_, false))
         report(platform_.files.saveSet(std::exchange(batched_, {})));
 }
 

@@ -104,6 +104,8 @@ private:
     std::vector<std::string> refused_;
 
     int openBatches_ = 0;
+    /// Whether a record was saved in the open batches, changed or not.
+    bool isSaving_ = false;
     /// Saved in the open batches, in order.
     std::vector<Record> batched_;
     /// The text of each file as it was last read or handed over.

@@ -104,6 +104,8 @@ std::optional<rules::Error> NativeFiles::rename(Folder folder, std::string_view 
 }
 
 std::optional<rules::Error> NativeFiles::saveSet(std::vector<Record> records) {
+    if (records.empty() && unsaved_.empty())
+        return std::nullopt;
     for (Record& unsaved : unsaved_) {
         const auto isNewer = [&](const Record& record) { return record.name == unsaved.name; };
         if (std::none_of(records.begin(), records.end(), isNewer))

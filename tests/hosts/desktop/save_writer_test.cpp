@@ -14,7 +14,10 @@ using testing::Pair;
 /// Holds every set until the test lets it through, and keeps what it was given.
 class HeldDisk final : public Files {
 public:
-    bool exists(Folder, std::string_view name) const override { return saved.contains(std::string(name)); }
+    bool exists(Folder, std::string_view name) const override {
+        const std::scoped_lock lock(mutex_);
+        return saved.contains(std::string(name));
+    }
     rules::Result<std::string> read(Folder, std::string_view name) const override {
         const std::scoped_lock lock(mutex_);
         return saved.at(std::string(name));
@@ -77,19 +80,52 @@ TEST(SaveWriter, HandsOverAtOnceJoinsTheSetsThatWaitAndLetsAReadFindTheLast) {
                                        ElementsAre(Pair("app.json", "3"), Pair("highScore1.json", "2"))));
 }
 
-TEST(SaveWriter, TellsAFailureOnceAndPutsWhatIsLeftOnTheDiskBeforeItCloses) {
+TEST(SaveWriter, ARecordThatNoSetHoldsIsReadAtOnce) {
     HeldDisk disk;
-    disk.failing = true;
+    disk.saved["highScore2.json"] = "old";
+    SaveWriter writer(disk);
+    EXPECT_FALSE(writer.saveSet({{"app.json", "1"}}));
+    disk.awaitBegun(1);
+    EXPECT_FALSE(writer.saveSet({{"board1.json", "1"}}));
+
+    auto other = std::async(std::launch::async, [&] {
+        return writer.exists(Folder::applicationSupport, "highScore2.json") &&
+               writer.read(Folder::applicationSupport, "highScore2.json").valueOr("?") == "old";
+    });
+    EXPECT_EQ(other.wait_for(std::chrono::seconds(5)), std::future_status::ready) << "it waited for the disk";
+    auto written = std::async(std::launch::async, [&] {
+        return writer.read(Folder::applicationSupport, "app.json").valueOr("?") +
+               writer.read(Folder::applicationSupport, "board1.json").valueOr("?");
+    });
+    EXPECT_EQ(written.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
     disk.release(2);
+    EXPECT_EQ(written.get(), "11");
+    EXPECT_TRUE(other.get());
+}
+
+TEST(SaveWriter, TellsEachFailureOnceAndTriesAgainAtTheNextSaveEvenAnEmptyOne) {
+    HeldDisk disk;
+    disk.release(100);
     {
         SaveWriter writer(disk);
+        EXPECT_FALSE(writer.saveSet({}));
+        EXPECT_FALSE(writer.awaitSaves());
+        EXPECT_TRUE(disk.sets.empty()) << "nothing had failed, so there was nothing to try again";
+
+        disk.failing = true;
         EXPECT_FALSE(writer.saveSet({{"app.json", "1"}}));
         const auto failure = writer.awaitSaves();
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->message, "disk full");
         EXPECT_FALSE(writer.awaitSaves());
+        EXPECT_FALSE(writer.saveSet({}));
+        EXPECT_TRUE(writer.awaitSaves()) << "the empty set tried again, and failed again";
 
         disk.failing = false;
+        const std::size_t tries = disk.sets.size();
+        EXPECT_FALSE(writer.saveSet({}));
+        EXPECT_FALSE(writer.awaitSaves());
+        EXPECT_EQ(disk.sets.size(), tries + 1) << "once it has succeeded, nothing is tried again";
         EXPECT_FALSE(writer.saveSet({{"board1.json", "2"}}));
     }
     EXPECT_THAT(disk.saved, ElementsAre(Pair("app.json", "1"), Pair("board1.json", "2")));
