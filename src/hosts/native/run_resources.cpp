@@ -4,6 +4,7 @@
 #include "hosts/fonts/outline_typesetter.h"
 #include "hosts/native/installation.h"
 #include "hosts/native/save_check.h"
+#include "hosts/native/save_set.h"
 
 namespace quarvel {
 namespace {
@@ -46,6 +47,9 @@ rules::Result<DataFolderLock> takeDataFolder(const NativeFiles& files) {
     if (auto error = checkFolders(files))
         return *error;
     // The last game may have been ended after it had marked a save complete and before it was all in place.
+    // A note that cannot be read may be such a save's, which must not be dropped.
+    if (auto error = checkReadable(files, saveSetNote))
+        return *error;
     if (auto error = files.finishLastSave())
         return *error;
     if (auto error = checkSaves(files))

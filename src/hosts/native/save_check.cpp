@@ -48,23 +48,6 @@ std::optional<rules::Error> checkWritable(const NativeFiles& files, Folder folde
     return refusal("cannot write in", path, std::strerror(errno), "make it writable");
 }
 
-/// A folder, or a link that leads nowhere, says more to the player by its kind than by the system's error.
-std::optional<rules::Error> checkReadable(const NativeFiles& files, const std::string& name) {
-    if (!files.exists(Folder::applicationSupport, name))
-        return std::nullopt;
-    const fs::path path = files.pathFor(Folder::applicationSupport, name);
-    std::error_code ignored;
-    const fs::file_status status = fs::status(path, ignored);
-    if (fs::is_directory(status))
-        return refusal("cannot read", path, "it is a folder, where the game keeps a save", "move it away");
-    if (const auto link = brokenLink(path))
-        return refusal("cannot read", path, *link, "put that file back or remove the link");
-    if (const rules::Result<std::string> contents = files.read(Folder::applicationSupport, name); !contents)
-        return rules::Error{"cannot read " + contents.error() + "; make it readable" +
-                            std::string(otherFolder)};
-    return std::nullopt;
-}
-
 /// In a folder with the sticky bit, as a shared one may have, only the owner of a save or of the folder (or
 /// root) may put another file in its place, which is how every save is made.
 std::optional<rules::Error> checkReplaceable(const NativeFiles& files, const std::string& name) {
@@ -110,6 +93,23 @@ std::optional<rules::Error> checkSaves(const NativeFiles& files) {
         if (auto error = checkDamagedCopyPlace(files, name))
             return error;
     }
+    return std::nullopt;
+}
+
+// A folder, or a link that leads nowhere, says more to the player by its kind than by the system's error.
+std::optional<rules::Error> checkReadable(const NativeFiles& files, std::string_view name) {
+    if (!files.exists(Folder::applicationSupport, name))
+        return std::nullopt;
+    const fs::path path = files.pathFor(Folder::applicationSupport, name);
+    std::error_code ignored;
+    const fs::file_status status = fs::status(path, ignored);
+    if (fs::is_directory(status))
+        return refusal("cannot read", path, "it is a folder, where the game keeps a save", "move it away");
+    if (const auto link = brokenLink(path))
+        return refusal("cannot read", path, *link, "put that file back or remove the link");
+    if (const rules::Result<std::string> contents = files.read(Folder::applicationSupport, name); !contents)
+        return rules::Error{"cannot read " + contents.error() + "; make it readable" +
+                            std::string(otherFolder)};
     return std::nullopt;
 }
 

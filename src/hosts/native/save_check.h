@@ -13,4 +13,7 @@ namespace quarvel {
 /// The same of a save that is there but cannot be read or replaced.
 [[nodiscard]] std::optional<rules::Error> checkSaves(const NativeFiles& files);
 
+/// Refuses a file of the application-support folder that is there but cannot be read, as checkSaves() does.
+[[nodiscard]] std::optional<rules::Error> checkReadable(const NativeFiles& files, std::string_view name);
+
 } // namespace quarvel

@@ -58,7 +58,9 @@ std::optional<rules::Error> finishMarkedSet(const fs::path& folder) {
     // been moved for it.
     const auto drafts = readNote(note);
     if (!drafts) {
-        std::remove(note.c_str());
+        // Saves would fail while it stood.
+        if (std::remove(note.c_str()) != 0)
+            return failure(note, "cannot remove it");
         return std::nullopt;
     }
     return moveDrafts(folder, *drafts);

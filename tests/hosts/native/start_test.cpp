@@ -211,6 +211,21 @@ INSTANTIATE_TEST_SUITE_P(
                              fs::permissions(data, fs::perms::owner_write | fs::perms::owner_exec);
                          },
                      .sentence = "cannot read the folder DATA: Permission denied" + cannotRead},
+        // The note of a save that was marked complete and is not all in place yet.
+        UnusableSave{.name = "ANoteAtMode000",
+                     .spoil =
+                         [](const fs::path& data) {
+                             std::ofstream(data / "app.json.quarvel-draft-1") << R"({"score2": 950})";
+                             std::ofstream(data / saveSetNote) << "app.json.quarvel-draft-1\n";
+                             fs::permissions(data / saveSetNote, fs::perms::none);
+                         },
+                     .sentence = "cannot read DATA/saving.quarvel-set: Permission denied" + cannotRead},
+        UnusableSave{
+            .name = "ANoteThatIsAFolder",
+            .spoil = [](const fs::path& data) { fs::create_directories(data / saveSetNote / "inside"); },
+            .sentence = "cannot read DATA/saving.quarvel-set: it is a folder, where the game keeps a save; "
+                        "move it away" +
+                        otherFolder},
         UnusableSave{
             .name = "WithAFileForAFolder",
             .spoil =
