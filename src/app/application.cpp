@@ -4,6 +4,7 @@
 #include "app/scene_roles.h"
 #include "app/start/loading_scene.h"
 #include "app/start/platform_setup.h"
+#include "app/texts/language.h"
 #include "engine/image.h"
 #include "engine/typesetter.h"
 #include "platform/calendar.h"
@@ -44,6 +45,10 @@ Application::Application(Stage& stage, Platform hostPlatform, LaunchOptions laun
     stage.keys().listen(scope_, [this](const Key& key) { onKey(key); });
     // The screen that is left has put its state in order by now, and is still the current one.
     scenes.leaving().listen(scope_, [this] { saveProgress(); });
+    myModule.saves.failed.listen(scope_, [this] {
+        const TitledText& notice = language::saveFailed[lang()];
+        myModule.muestraPopup({notice.title, notice.text});
+    });
 }
 
 // Scenes hold references to the services, so they go first.

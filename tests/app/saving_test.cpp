@@ -312,6 +312,15 @@ TEST(DamagedSaves, CostOnlyWhatTheyTouch) {
                     fs::create_symlink(elsewhere, path);
                 game.press(text("Classic"));
                 EXPECT_EQ(game.scene(), "game");
+                // The first save that is refused tells the player, once, who plays on.
+                int told = 0;
+                const auto readNotice = [&] {
+                    if (game.sees(text("Not saved"))) {
+                        ++told;
+                        game.press(text("OK"));
+                    }
+                };
+                readNotice();
                 // A pair, and points: what this run plays is not saved beside the record it could not read.
                 const auto cells = game.findAll(frame(globalSheet, GlobalFrame::cell));
                 game.tap(cells.at(0).center());
@@ -320,6 +329,10 @@ TEST(DamagedSaves, CostOnlyWhatTheyTouch) {
                 game.app().myModule.progress.score[Mode::classic] += 7;
                 game.press(frame(globalSheet, GlobalFrame::gameSettings));
                 game.press(frame(globalSheet, GlobalFrame::home));
+                readNotice();
+                game.press(text("Classic"));
+                readNotice();
+                EXPECT_EQ(told, 1);
                 game.exit();
                 EXPECT_TRUE(isFolder ? fs::is_directory(path)
                                      : fs::is_symlink(fs::symlink_status(path)) &&

@@ -81,7 +81,11 @@ TEST(Saving, ASaveThatFailedGoesAgainAtTheNextSaveMomentThoughItChangesNothing) 
         std::filesystem::create_directories(blocker / "inside");
         play.chooseInSettings(GlobalFrame::home);
         play.waitForScene("menu");
+        // The player is told, once, and plays on.
+        EXPECT_TRUE(play.sees(text("Not saved")));
+        play.press(text("OK"));
         daily(play);
+        EXPECT_FALSE(play.sees(text("Not saved")));
         EXPECT_THAT(play.console(),
                     Contains(HasSubstr("cannot save highScore3.json, highScore1.json, board1.json "
                                        "and app.json")));

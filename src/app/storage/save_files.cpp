@@ -76,6 +76,7 @@ bool SaveFiles::saveTable(std::string_view name, std::string_view json) {
             refused_.emplace_back(name);
             platform_.system.print(fmt::format(
                 "File error: {} is not saved in this run, as {} could not be read", name, unread_[0]));
+            tellFailure();
         }
         return false;
     }
@@ -120,10 +121,16 @@ void SaveFiles::forget(std::string_view name) {
 }
 
 void SaveFiles::report(const std::optional<rules::Error>& error) {
-    if (error)
-        platform_.system.print(
-            fmt::format("File error: {}; the game keeps its last whole save and tries again at the next",
-                        error->message));
+    if (!error)
+        return;
+    platform_.system.print(fmt::format(
+        "File error: {}; the game keeps its last whole save and tries again at the next", error->message));
+    tellFailure();
+}
+
+void SaveFiles::tellFailure() {
+    if (!std::exchange(hasFailed_, true))
+        failed.emit();
 }
 
 std::optional<std::string> SaveFiles::loadTable(std::string_view name) {

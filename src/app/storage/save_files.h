@@ -1,6 +1,7 @@
 // The player's records as JSON texts: files on a device, entries of the portal's storage on the web.
 #pragma once
 
+#include "engine/signal.h"
 #include "platform/files.h"
 #include "rules/mode.h"
 
@@ -83,7 +84,12 @@ public:
     bool writeFile(Folder folder, std::string_view name, std::string_view contents);
     CopyResult copyFile(const FilePlace& source, const FilePlace& target, Overwrite overwrite);
 
+    /// The first time in a run that a record could not be saved: written and failed, or refused as another
+    /// could not be read. The console says each time, but a desktop player sees no console, and plays on.
+    Signal<> failed;
+
 private:
+    void tellFailure();
     /// Hands what the batches hold to the disk as one set.
     void handOver();
     void report(const std::optional<rules::Error>& error);
@@ -96,6 +102,7 @@ private:
 
     const Platform& platform_;
     Portal& portal_;
+    bool hasFailed_ = false;
     /// Kept already, and not saved since.
     std::vector<std::string> damaged_;
     /// There, but unreadable in this run.

@@ -96,6 +96,8 @@ inline constexpr std::string_view oops = "Oops!";
 extern const Localized<TitledText> noInternet;
 /// Shown when no video can be offered and when a level cannot be read, so it names neither.
 extern const Localized<Phrase> generalError;
+/// Shown once a run, when the player's progress could not be saved.
+extern const Localized<TitledText> saveFailed;
 /// Shown both when sharing is impossible and when a video fails.
 extern const Localized<TitledText> noshare;
 /// The message that goes out with the store address.

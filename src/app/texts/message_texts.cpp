@@ -31,6 +31,27 @@ constinit const Localized<Phrase> generalError{
     .tr = "Yüklenemedi. Daha sonra tekrar dene.",
 };
 
+constinit const Localized<TitledText> saveFailed{
+    .en = {"Not saved",
+           "Your progress could not be saved. Please check the space and the game's files on your "
+           "device."},
+    .es = {"No se ha guardado",
+           "No se ha podido guardar tu progreso. Comprueba el espacio y los archivos del juego."},
+    .fr = {"Non enregistré",
+           "Votre progression n'a pas pu être enregistrée. Vérifiez l'espace libre et les fichiers du jeu."},
+    .it = {"Non salvato",
+           "Non è stato possibile salvare i progressi. Controlla lo spazio e i file del gioco."},
+    .pt = {"Não salvo", "Não foi possível salvar seu progresso. Verifique o espaço e os arquivos do jogo."},
+    .zh = {"未能保存", "无法保存你的进度。请检查设备空间和游戏文件。"},
+    .ja = {"保存できません", "進行状況を保存できませんでした。空き容量とファイルを確認してください。"},
+    .ko = {"저장하지 못했어요", "진행 상황을 저장하지 못했어요. 여유 공간과 게임 파일을 확인해 주세요."},
+    .de =
+        {"Nicht gespeichert",
+         "Dein Fortschritt konnte nicht gespeichert werden. Prüfe den Speicher und die Dateien des Spiels."},
+    .ru = {"Не сохранено", "Не удалось сохранить прогресс. Проверьте свободное место и файлы игры."},
+    .tr = {"Kaydedilmedi", "İlerlemen kaydedilemedi. Boş alanı ve oyunun dosyalarını kontrol et."},
+};
+
 constinit const Localized<TitledText> noshare{
     .en = {"Sorry!", "That isn't available right now. Please try again later."},
     .es = {"¡Lo sentimos!", "Ahora no está disponible. Inténtalo más tarde."},
