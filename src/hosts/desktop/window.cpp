@@ -1,6 +1,7 @@
 #include "hosts/desktop/window.h"
 
 #include "hosts/native/options.h"
+#include "hosts/native/program.h"
 
 #include <SDL.h>
 
@@ -98,7 +99,9 @@ void Window::showMessage(const std::string& sentence) {
     // Else SDL would run the desktop's dialog programs, which say on the console that there is no display.
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quarvel", messageText(sentence).c_str(), nullptr);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quarvel", messageText(sentence).c_str(), nullptr) !=
+        0)
+        printToConsole(std::string("quarvel: cannot show that in a box: ") + SDL_GetError());
     SDL_Quit();
 }
 

@@ -25,7 +25,8 @@ public:
     /// screen. The window is hidden until show().
     static rules::Result<std::unique_ptr<Window>> open(std::optional<PixelSize> size, bool fillsScreen);
     /// Shows `sentence` in a box of its own (see `messageText`), with no window needed, until the player
-    /// closes it. Where no display answers, it shows nothing.
+    /// closes it. Where no display answers, it shows nothing; where the box cannot be made, the console says
+    /// why.
     static void showMessage(const std::string& sentence);
 
     Window(const Window&) = delete;
