@@ -163,22 +163,26 @@ describe('The site', () => {
     await visit.assertPicture('restored');
   });
 
-  test('plays in one page at a time, so that a page opened later undoes no progress of the first', async (t) => {
+  test('plays in one page at a time, so that a page opened later undoes no progress of the first, ' +
+    'and lets a reload play as the first is closed', async (t) => {
     const visit = await Visit.begin(t, site);
     const context = visit.page.context();
     const later = await context.newPage();
     const downloads = [];
     later.on('request', (request) => /\/quarvel\.(wasm|data)\b/.test(request.url()) && downloads.push(request.url()));
     await later.goto(visit.address);
+    // It waits a moment for a turn that a page being closed would let go of.
+    await context.clock.runFor(2000);
     await later.getByText('open in another tab or window').waitFor();
 
     await skipTutorial(visit);
     await playPairs(visit, 1);
     await visit.press(button.gameSettings);
     await visit.press(button.soundOn);
-    await visit.page.close();
     assert.deepEqual(downloads, []);
+    // A closed page lets go of its turn a moment later, and the reload that the notice asks for may come first.
     await later.reload();
+    await visit.page.close();
     await later.waitForSelector('#cover', { state: 'hidden' });
     await later.close();
     const [{ localStorage }] = (await context.storageState()).origins;

@@ -10,6 +10,12 @@ import { keyPrefix } from './portals/none_js.js';
 const name = `${keyPrefix}records`;
 
 /**
+ * How long a page waits for a turn that the page holding it is giving up: a page that has just been closed
+ * lets go of its lock a moment later, and a reload of the other page may come first.
+ */
+const closingTime = 2000;
+
+/**
  * Resolves to whether this page may play; if it may, it holds the lock until it is closed. A browser without
  * locks, or one that refuses them to this page, lets it play all the same.
  */
@@ -19,10 +25,16 @@ export function takeTurn() {
       resolve(true);
       return;
     }
-    navigator.locks.request(name, { ifAvailable: true }, (lock) => {
-      resolve(lock !== null);
+    const giveUp = new AbortController();
+    const timer = setTimeout(() => giveUp.abort(), closingTime);
+    navigator.locks.request(name, { signal: giveUp.signal }, () => {
+      clearTimeout(timer);
+      resolve(true);
       // A lock is released when its callback's promise settles, and this one never does.
-      return lock && new Promise(() => {});
-    }).catch(() => resolve(true));
+      return new Promise(() => {});
+    }).catch((error) => {
+      clearTimeout(timer);
+      resolve(error?.name !== 'AbortError');
+    });
   });
 }
