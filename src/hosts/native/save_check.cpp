@@ -96,7 +96,8 @@ std::optional<rules::Error> checkSaves(const NativeFiles& files) {
     return std::nullopt;
 }
 
-// A folder, or a link that leads nowhere, says more to the player by its kind than by the system's error.
+// A folder, or a link that leads nowhere, says more to the player by its kind than by the system's error. A
+// pipe or a device in a save's place would hold the start on its first read, for good, without a word.
 std::optional<rules::Error> checkReadable(const NativeFiles& files, std::string_view name) {
     if (!files.exists(Folder::applicationSupport, name))
         return std::nullopt;
@@ -105,6 +106,8 @@ std::optional<rules::Error> checkReadable(const NativeFiles& files, std::string_
     const fs::file_status status = fs::status(path, ignored);
     if (fs::is_directory(status))
         return refusal("cannot read", path, "it is a folder, where the game keeps a save", "move it away");
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        return refusal("cannot read", path, "it is no file, where the game keeps a save", "move it away");
     if (const auto link = brokenLink(path))
         return refusal("cannot read", path, *link, "put that file back or remove the link");
     if (const rules::Result<std::string> contents = files.read(Folder::applicationSupport, name); !contents)

@@ -25,6 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view ordinaryUser = "nobody";
+constexpr unsigned hangingTime = 10;
 
 /// Every entry under the folder, and the folder itself, with its kind, mode, owner, time of change and
 /// contents or target: a start that created, removed or wrote anything, even for a moment, changes it.
@@ -50,7 +51,8 @@ std::map<std::string, std::string> snapshot(const fs::path& folder) {
 }
 
 /// Runs `work` in a child process that file modes bind: as the ordinary user when this one is root. Returns
-/// what it returned, or nothing when the child could not become that user.
+/// what it returned, a sentence that says so when it hung, or nothing when the child could not become that
+/// user.
 std::optional<std::string> asOrdinaryUser(const std::function<std::string()>& work) {
     const passwd* user = getpwnam(std::string(ordinaryUser).c_str());
     int channel[2];
@@ -63,6 +65,8 @@ std::optional<std::string> asOrdinaryUser(const std::function<std::string()>& wo
                                                setuid(user->pw_uid) == 0);
         if (!isBound)
             _exit(2);
+        // A start that hangs is a failure too, and must not hang the tests.
+        alarm(hangingTime);
         const std::string answer = work();
         const bool isSent = write(channel[1], answer.data(), answer.size()) == ssize_t(answer.size());
         _exit(isSent ? 0 : 1);
@@ -75,6 +79,8 @@ std::optional<std::string> asOrdinaryUser(const std::function<std::string()>& wo
     close(channel[0]);
     int status = 0;
     waitpid(child, &status, 0);
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
+        return fmt::format("no answer within {} s", hangingTime);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
     return answer;
@@ -178,6 +184,17 @@ INSTANTIATE_TEST_SUITE_P(
             .sentence = "cannot read DATA/dailyJson.json: it is a folder, where the game keeps a save; "
                         "move it away" +
                         otherFolder},
+        UnusableSave{.name = "APipe",
+                     .spoil =
+                         [](const fs::path& data) {
+                             fs::remove(data / "board2.json");
+                             const fs::path pipe = data / "board2.json";
+                             mkfifo(pipe.c_str(), 0);
+                             fs::permissions(pipe, fs::perms::all);
+                         },
+                     .sentence = "cannot read DATA/board2.json: it is no file, where the game keeps a save; "
+                                 "move it away" +
+                                 otherFolder},
         UnusableSave{.name = "ADanglingLink",
                      .spoil =
                          [](const fs::path& data) {
