@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <set>
 
 namespace quarvel::rules {
 namespace {
@@ -169,16 +170,22 @@ void DailyRecord::markSolved(const Date& date) {
     lostYears_.erase(date.year);
 }
 
-bool DailyRecord::isBlockUsed(int gemIndex, Months::const_iterator lastPlayed) const {
+bool DailyRecord::isBlockUsed(int gemIndex) const {
     if (gemSlot(gemIndex) > 1)
         return true;
-    if (lastPlayed != months_.end() && !lastPlayed->second.gems.empty() &&
-        gemBlock(lastPlayed->second.gems.back()) == gemBlock(gemIndex))
-        return true;
-    // The months after it in the calendar were played with a clock that was ahead, and so after it.
-    const auto after = lastPlayed == months_.end() ? months_.begin() : std::next(lastPlayed);
-    return std::any_of(after, months_.end(),
-                       [&](const auto& played) { return holdsGemOfBlock(played.second, gemIndex); });
+    // A month holds a gem of the block from this round of the series, unless the months after it in the
+    // calendar hold all the other blocks: then the series has gone round since. Any month may be the one
+    // played last, as a clock that was behind or ahead puts a month before or after the others.
+    std::set<int> blocksSince;
+    for (auto played = months_.rbegin(); played != months_.rend(); ++played) {
+        if (holdsGemOfBlock(played->second, gemIndex))
+            return true;
+        for (const int gem : played->second.gems)
+            blocksSince.insert(gemBlock(gem));
+        if (static_cast<int>(blocksSince.size()) == gemCount / gemsPerMonth - 1)
+            return false;
+    }
+    return false;
 }
 
 int DailyRecord::gemAfterMonthChange(const Date& today, int gemIndex, bool hasBoardOfToday) const {
@@ -191,19 +198,18 @@ int DailyRecord::gemAfterMonthChange(const Date& today, int gemIndex, bool hasBo
     // follows as it follows any month played.
     if (later == months_.begin()) {
         const bool followsLostYear = hasLostYearBefore(today.year);
-        return followsLostYear && isBlockUsed(gemIndex, months_.end()) ? firstGemOfNextBlock(gemIndex)
-                                                                       : gemIndex;
+        return followsLostYear && isBlockUsed(gemIndex) ? firstGemOfNextBlock(gemIndex) : gemIndex;
     }
     const auto lastPlayed = std::prev(later);
     if (lastPlayed->first == YearMonth{today.year, today.month})
         return gemIndex;
-    return isBlockUsed(gemIndex, lastPlayed) ? firstGemOfNextBlock(gemIndex) : gemIndex;
+    return isBlockUsed(gemIndex) ? firstGemOfNextBlock(gemIndex) : gemIndex;
 }
 
 int DailyRecord::gemForWin(const Date& date, int gemIndex) const {
     const bool isBeforeAll = !months_.empty() && YearMonth{date.year, date.month} < months_.begin()->first &&
                              !hasLostYearBefore(date.year);
-    return isBeforeAll && isBlockUsed(gemIndex, months_.end()) ? firstGemOfNextBlock(gemIndex) : gemIndex;
+    return isBeforeAll && isBlockUsed(gemIndex) ? firstGemOfNextBlock(gemIndex) : gemIndex;
 }
 
 } // namespace quarvel::rules

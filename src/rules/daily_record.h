@@ -81,9 +81,9 @@ private:
 
     bool hasMonthsIn(int year) const;
     bool hasLostYearBefore(int year) const;
-    /// Whether a gem of the block has been awarded: by the last month played, or by a month after it.
-    /// `lastPlayed` is end() when none comes before.
-    bool isBlockUsed(int gemIndex, Months::const_iterator lastPlayed) const;
+    /// Whether the series has come past the first gem of the block, or a month holds a gem of it from this
+    /// round of the series.
+    bool isBlockUsed(int gemIndex) const;
 
     /// Only months that have been played: a month's days may be missing when their list was damaged.
     Months months_;

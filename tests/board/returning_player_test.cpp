@@ -332,6 +332,24 @@ void addWrongClocks(std::vector<Case>& cases) {
              check});
     }
 
+    // A month that a clock behind put before the others was the last one played all the same.
+    for (const bool isBehind : {true, false}) {
+        const auto prepare = [=](Play& play) {
+            winDays(play, 2027, 3, {1, 2, 3});
+            winDays(play, isBehind ? 2026 : 2027, 3, {6});
+            winDays(play, 2027, 4, {1});
+        };
+        const auto check = [=](Play& play) {
+            EXPECT_EQ(gemsOf(play, 2027, 4), std::vector{isBehind ? 9 : 5});
+            expectNoGemTwice(play, {{2026, 3}, {2027, 3}, {2027, 4}});
+        };
+        cases.push_back({isBehind ? "one win with a clock a year behind, then the next month"
+                                  : "the same win with the clock right, then the next month",
+                         {.files = {{"app.json", player}}},
+                         prepare,
+                         check});
+    }
+
     // A damaged year is written back as an empty one. Only today's own year holds the month change back: it
     // may hold April's own first wins, which the current gem would follow.
     const struct {

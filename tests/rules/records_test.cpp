@@ -150,6 +150,13 @@ TEST(DailyRecord, TheSeriesMovesOnOncePerMonthChange) {
     }
     EXPECT_EQ(DailyRecord{}.gemAfterMonthChange({2026, 12, 1}, 2, false), 2);
 
+    // Eleven months, one block each: the series has gone round, and January's block is this round's again.
+    DailyRecord aRound;
+    for (int month = 1; month <= 11; ++month)
+        aRound.addWin({2026, month, 1}, 4 * month - 3);
+    EXPECT_EQ(aRound.gemAfterMonthChange({2026, 12, 1}, 41, false), 1);
+    EXPECT_EQ(aRound.gemAfterMonthChange({2026, 12, 2}, 1, false), 1) << "a second start";
+
     const DailyRecord withoutGems = DailyRecord::fromJson(R"({"y2026":{"m11":[1,2]}})");
     EXPECT_EQ(withoutGems.gemAfterMonthChange({2026, 12, 1}, 6, false), 9);
     EXPECT_EQ(withoutGems.gemAfterMonthChange({2026, 12, 2}, 9, false), 9);
