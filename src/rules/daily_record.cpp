@@ -34,14 +34,17 @@ bool holdsGemOfBlock(const DailyMonth& month, int gem) {
                        [&](int held) { return gemBlock(held) == gemBlock(gem); });
 }
 
-/// Which win of its month this one is. A month's gems tell how many wins it has had at least, which counts
-/// when its list of days was damaged: a gem that has been awarded is not awarded again.
+/// How many wins a month has had at least, as its gems tell, which counts when its list of days was damaged.
+int winsProven(const DailyMonth& month) {
+    if (month.gems.empty())
+        return 0;
+    return winsThatAward.at(std::min(month.gems.size(), winsThatAward.size()) - 1);
+}
+
+/// Which win of its month this one is: a gem that has been awarded is not awarded again.
 int winNumber(const DailyMonth& month) {
     const auto days = static_cast<int>(month.days.size());
-    if (month.gems.empty())
-        return days;
-    const std::size_t lastAward = std::min(month.gems.size(), winsThatAward.size()) - 1;
-    return std::max(days, winsThatAward.at(lastAward) + 1);
+    return month.gems.empty() ? days : std::max(days, winsProven(month) + 1);
 }
 
 std::string keyOf(char letter, int number) {
@@ -210,6 +213,17 @@ int DailyRecord::gemForWin(const Date& date, int gemIndex) const {
     const bool isBeforeAll = !months_.empty() && YearMonth{date.year, date.month} < months_.begin()->first &&
                              !hasLostYearBefore(date.year);
     return isBeforeAll && isBlockUsed(gemIndex) ? firstGemOfNextBlock(gemIndex) : gemIndex;
+}
+
+std::optional<int> DailyRecord::gemIndexAfterLastMonth() const {
+    const auto last = std::find_if(months_.rbegin(), months_.rend(),
+                                   [](const auto& played) { return !played.second.gems.empty(); });
+    if (last == months_.rend())
+        return std::nullopt;
+    const int wins = std::max(static_cast<int>(last->second.days.size()), winsProven(last->second));
+    const auto advances = std::count_if(winsThatAdvance.begin(), winsThatAdvance.end(),
+                                        [&](int advancing) { return advancing <= wins; });
+    return (last->second.gems.front() - 1 + static_cast<int>(advances)) % gemCount + 1;
 }
 
 } // namespace quarvel::rules

@@ -4,6 +4,7 @@
 #include "rules/date.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -72,6 +73,9 @@ public:
     /// The gem that a win of the day is played for. The first win of a month before every month played, with
     /// a clock that is behind, takes the next block: the series has moved on since those months.
     int gemForWin(const Date& date, int gemIndex) const;
+    /// Where the series stood after the wins of the last month in the calendar that holds a gem; nothing
+    /// when no month does.
+    std::optional<int> gemIndexAfterLastMonth() const;
 
     bool operator==(const DailyRecord&) const = default;
 

@@ -350,6 +350,34 @@ void addWrongClocks(std::vector<Case>& cases) {
                          check});
     }
 
+    // The months won tell where the series stands when the preference that says it is lost.
+    for (const char* damage : {"", "missing", R"("x")", "-3"}) {
+        const std::string value = damage;
+        const auto prepare = [=](Play& play) {
+            winDays(play, 2027, 1, {1, 2, 3});
+            winDays(play, 2027, 2, {1, 2});
+            play.exit();
+            Json preferences = Json::parse(*play.readFile("app.json"));
+            if (value == "missing")
+                preferences.erase("gemIndex");
+            else if (!value.empty())
+                preferences["gemIndex"] = Json::parse(value);
+            play.writeFile("app.json", preferences.dump());
+            play.start();
+            winDays(play, 2027, 2, {3});
+            winDays(play, 2027, 3, {1});
+        };
+        const auto check = [=](Play& play) {
+            EXPECT_EQ(gemsOf(play, 2027, 2), (std::vector{5, 6}));
+            EXPECT_EQ(gemsOf(play, 2027, 3), std::vector{9});
+            expectNoGemTwice(play, {{2027, 1}, {2027, 2}, {2027, 3}});
+        };
+        cases.push_back({value.empty() ? "the gem index as it was saved" : "the gem index " + value,
+                         {.files = {{"app.json", player}}},
+                         prepare,
+                         check});
+    }
+
     // A damaged year is written back as an empty one. Only today's own year holds the month change back: it
     // may hold April's own first wins, which the current gem would follow.
     const struct {

@@ -24,6 +24,8 @@ struct Range {
     bool isCapped = false;
 };
 
+constexpr Range gemIndexRange{1, rules::gemCount};
+
 /// The one list of the keys: calls `visit(key, value)`, with the range after it for an int.
 template <typename Record, typename Visitor>
 void forEachPreference(Record& record, PreferenceKeys keys, Visitor visit) {
@@ -47,7 +49,7 @@ void forEachPreference(Record& record, PreferenceKeys keys, Visitor visit) {
         visit("dosMil48", variables.dosMil48);
 
     auto& progress = record.progress;
-    visit("gemIndex", progress.gemIndex, Range{1, rules::gemCount});
+    visit("gemIndex", progress.gemIndex, gemIndexRange);
     for (int slot = 1; slot <= rules::modeSlots; ++slot) {
         const std::string suffix = std::to_string(slot);
         const bool hasEnd = slot == rules::modeNumber(rules::Mode::dynamic);
@@ -163,6 +165,16 @@ std::optional<AppPreferences> readPreferences(std::string_view json, const AppPr
     record.variables.primeraVez = primeraVez;
     record.variables.secretCodeStr = rules::CodeStats::parse(record.variables.secretCodeStr).text();
     return record;
+}
+
+bool holdsGemIndex(std::string_view json) {
+    const Json stored = Json::parse(json, nullptr, false);
+    if (!stored.is_object())
+        return false;
+    int gemIndex = 0;
+    const Reader read(stored);
+    read("gemIndex", gemIndex, gemIndexRange);
+    return gemIndex != 0;
 }
 
 std::string writePreferences(const AppPreferences& record, PreferenceKeys keys) {

@@ -33,5 +33,7 @@ AppPreferences defaultPreferences(const BuildInfo& build, std::string_view langu
 /// text is no JSON object.
 std::optional<AppPreferences> readPreferences(std::string_view json, const AppPreferences& defaults);
 std::string writePreferences(const AppPreferences& record, PreferenceKeys keys);
+/// Whether the text holds a sound gem index. Without one, the daily record tells where the series stands.
+bool holdsGemIndex(std::string_view json);
 
 } // namespace quarvel

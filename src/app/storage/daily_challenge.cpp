@@ -5,6 +5,8 @@
 #include "platform/calendar.h"
 #include "rules/saved_board.h"
 
+#include <utility>
+
 namespace quarvel {
 
 void DailyChallenge::beginDay() {
@@ -20,6 +22,8 @@ void DailyChallenge::beginDay() {
     const std::optional<std::string> boardDate =
         rules::readSavedDate(saves_.loadTable(boardFile(rules::Mode::daily)).value_or("{}"));
     const bool hasBoardOfToday = boardDate == rules::dateStamp(today);
+    if (std::exchange(isGemIndexLost_, false))
+        progress_.gemIndex = dailyJson.gemIndexAfterLastMonth().value_or(progress_.gemIndex);
     progress_.gemIndex = dailyJson.gemAfterMonthChange(today, progress_.gemIndex, hasBoardOfToday);
     if (boardDate && !hasBoardOfToday)
         saves_.clearBoard(rules::Mode::daily);

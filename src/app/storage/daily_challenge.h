@@ -26,6 +26,9 @@ public:
     int gemToPlay() const;
     /// Writes the record, once it has been loaded.
     void save();
+    /// For a gem index that was lost: beginDay() takes it from the months won instead, so that no gem that
+    /// they hold is awarded again.
+    void takeGemIndexFromRecord() { isGemIndexLost_ = true; }
 
     /// Set by beginDay(), which the developer tools never reach.
     const std::optional<rules::Date>& dateToPlay() const { return dateToPlay_; }
@@ -38,6 +41,7 @@ private:
     SaveFiles& saves_;
     const Calendar& calendar_;
     Progress& progress_;
+    bool isGemIndexLost_ = false;
     std::optional<rules::Date> dateToPlay_;
 };
 

@@ -35,12 +35,16 @@ void PreferenceStore::loadOrSeed() {
     app_.print("_dosMil48 = " + record.variables.dosMil48);
     ++record.variables.countAppOpen;
     apply(record);
+    if (!json || !holdsGemIndex(*json))
+        app_.myModule.daily.takeGemIndexFromRecord();
 }
 
 void PreferenceStore::applyFromPortal(std::string_view json) {
     AppPreferences record = readOrDefaults(json);
     record.variables.indexLang = defaults_.variables.indexLang;
     apply(record);
+    if (!holdsGemIndex(json))
+        app_.myModule.daily.takeGemIndexFromRecord();
 }
 
 std::string PreferenceStore::applyDefaults() {
