@@ -58,6 +58,26 @@ TEST(Saving, EachChangedRecordIsWrittenOnceAndAnUnchangedOneNotAtAll) {
     }
 }
 
+// The driver's kill, which starts a new game in the same driver, loses what a failed save held, as the kill
+// of a real game does: the next game writes none of it beside its own records.
+TEST(Saving, AKillAfterAFailedSaveLeavesTheLastWholeSave) {
+    Play play({.board = "551233", .preferences = {{"lastLevel1", 12}}});
+    const std::optional<std::string> bests = play.readFile("highScore1.json");
+    play.playPair(0, 1);
+    const std::filesystem::path blocker =
+        draftFor(play.driver().files().pathFor(Folder::applicationSupport, "app.json"));
+    std::filesystem::create_directories(blocker / "inside");
+    play.chooseInSettings(GlobalFrame::home);
+    play.waitForScene("menu");
+    play.driver().startAgain();
+    std::filesystem::remove_all(blocker);
+    play.waitForScene("game");
+    play.suspend();
+    EXPECT_EQ(play.savedPreferences().value("score1", 0), 0);
+    EXPECT_EQ(play.savedCells(), "551233");
+    EXPECT_EQ(play.readFile("highScore1.json"), bests) << "the bests of points that were never saved";
+}
+
 // As a disk that was full and has room again. A save moment or a suspension that changes no record still
 // puts in place what the failed save held, as its records are no longer written unless they change again.
 TEST(Saving, ASaveThatFailedGoesAgainAtTheNextSaveMomentThoughItChangesNothing) {

@@ -33,6 +33,8 @@ void Driver::start() {
 }
 
 void Driver::startAgain() {
+    // As a new process would, which starts with what the disk holds.
+    resources_.files.forgetUnsaved();
     makeGame();
     system_.forgetExitRequest();
     audio_.resume();

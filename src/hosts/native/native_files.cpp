@@ -92,7 +92,10 @@ rules::Result<std::string> NativeFiles::read(Folder folder, std::string_view nam
 
 std::optional<rules::Error> NativeFiles::write(Folder folder, std::string_view name,
                                                std::string_view contents) {
-    return replaceFile(pathFor(folder, name), contents);
+    // What the temporary folder holds, such as the picture of a game over to be shared, is made in a frame,
+    // which must not wait for the disk, and is worth nothing after a power cut.
+    return replaceFile(pathFor(folder, name), contents,
+                       folder == Folder::temporary ? Durability::cached : Durability::synced);
 }
 
 std::optional<rules::Error> NativeFiles::rename(Folder folder, std::string_view name,
@@ -145,10 +148,11 @@ std::string placeOfDraft(const std::string& draft) {
     return draft.substr(0, draft.rfind(draftMark));
 }
 
-bool writeToDisk(const fs::path& path, std::string_view contents) {
+bool writeToDisk(const fs::path& path, std::string_view contents, Durability durability) {
     const File file(std::fopen(path.c_str(), "wb"));
     return file && (contents.empty() || std::fwrite(contents.data(), contents.size(), 1, file.get()) == 1) &&
-           std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+           std::fflush(file.get()) == 0 &&
+           (durability == Durability::cached || fsync(fileno(file.get())) == 0);
 }
 
 bool syncFolder(const fs::path& folder) {
@@ -159,9 +163,10 @@ bool syncFolder(const fs::path& folder) {
     return isSynced;
 }
 
-std::optional<rules::Error> replaceFile(const fs::path& path, std::string_view contents) {
+std::optional<rules::Error> replaceFile(const fs::path& path, std::string_view contents,
+                                        Durability durability) {
     const fs::path draft = draftFor(path);
-    if (writeToDisk(draft, contents) && std::rename(draft.c_str(), path.c_str()) == 0)
+    if (writeToDisk(draft, contents, durability) && std::rename(draft.c_str(), path.c_str()) == 0)
         return std::nullopt;
     auto error = lastError(path);
     std::remove(draft.c_str());

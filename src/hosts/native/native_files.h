@@ -35,6 +35,8 @@ public:
     std::optional<rules::Error> saveSet(std::vector<Record> records) override;
     std::optional<rules::Error> awaitSaves() override { return std::nullopt; }
     std::string pathFor(Folder folder, std::string_view name) const override;
+    /// Knows no more than a new process would: the records of a set that failed are gone with the game.
+    void forgetUnsaved() { unsaved_.clear(); }
 
 private:
     std::filesystem::path resources_;
@@ -50,14 +52,21 @@ bool isDraft(const std::filesystem::path& file);
 std::filesystem::path draftFor(const std::filesystem::path& path);
 /// The name of the file that the draft is to replace.
 std::string placeOfDraft(const std::string& draft);
-/// Writes the file and waits until it is on the disk. False, with errno set, when that failed.
-bool writeToDisk(const std::filesystem::path& path, std::string_view contents);
+/// Whether a write waits until the file is on the disk, as what must outlive a power cut does.
+enum class Durability { synced, cached };
+
+/// Writes the file and, when it is to be synced, waits until it is on the disk. False, with errno set, when
+/// that failed.
+bool writeToDisk(const std::filesystem::path& path, std::string_view contents,
+                 Durability durability = Durability::synced);
 /// Waits until the renames and removals in the folder are on the disk.
 bool syncFolder(const std::filesystem::path& folder);
 
 /// Writes a file beside `path`, waits until it is on the disk and renames it, so that neither a crash nor a
-/// power cut leaves half a file. Returns the reason when it failed.
+/// power cut leaves half a file; a cached one is left to the system, and only a crash of the game leaves it
+/// whole. Returns the reason when it failed.
 [[nodiscard]] std::optional<rules::Error> replaceFile(const std::filesystem::path& path,
-                                                      std::string_view contents);
+                                                      std::string_view contents,
+                                                      Durability durability = Durability::synced);
 
 } // namespace quarvel
