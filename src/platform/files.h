@@ -51,6 +51,8 @@ public:
 
     /// Returns once every set handed over is in place or has failed, with the reason of a failure not told.
     [[nodiscard]] virtual std::optional<rules::Error> awaitSaves() = 0;
+    /// The reason of a failure not told, of a set that ended after saveSet() had returned; it does not wait.
+    [[nodiscard]] virtual std::optional<rules::Error> takeFailure() { return std::nullopt; }
 
     /// Where the file lies, for libraries and programs that open it themselves.
     virtual std::string pathFor(Folder folder, std::string_view name) const = 0;

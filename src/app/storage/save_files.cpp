@@ -108,6 +108,11 @@ void SaveFiles::awaitSaves() {
         report(platform_.files.awaitSaves());
 }
 
+void SaveFiles::tellEndedSaves() {
+    if (!platform_.build.isWeb())
+        report(platform_.files.takeFailure());
+}
+
 // A save moment that changed nothing still hands over its empty set: the disk puts in place with it the
 // records of a set that failed, which this run no longer writes, as their texts are known.
 void SaveFiles::handOver() {

@@ -64,6 +64,9 @@ public:
     /// Hands over what the open batches hold and waits until all that was handed over is on the disk, as a
     /// suspension or an exit must.
     void awaitSaves();
+    /// Tells a set that failed on the disk after it was handed over, at once rather than at the next save
+    /// moment, which may not come before the player closes the game.
+    void tellEndedSaves();
     /// Nothing when the record is missing, cannot be read or is no JSON table; the last is kept as damaged. A
     /// file read or saved before in this run comes without a read, so that it need not wait for the disk.
     std::optional<std::string> loadTable(std::string_view name);

@@ -45,7 +45,7 @@ std::optional<rules::Error> play(const Options& options) {
     LocalCalendar calendar;
     TcpNetwork network;
     XdgMailForm mailForm(printToConsole);
-    SaveWriter saves(resources->files);
+    SaveWriter saves(resources->files, MainLoop::tellEndedSaves);
     NativeGame game(options, *resources,
                     {window.layoutSize(), renderer, system, audio, calendar, &network, &mailForm}, saves);
     if (auto bitmap = background.get())

@@ -43,6 +43,11 @@ bool waitForEvent(SDL_Event& event, std::optional<Duration> timeout) {
 
 } // namespace
 
+void MainLoop::tellEndedSaves() {
+    SDL_Event wake{.type = SDL_USEREVENT};
+    SDL_PushEvent(&wake);
+}
+
 void MainLoop::run() {
     game_.start();
     window_.show();
@@ -92,6 +97,7 @@ void MainLoop::drawFrame() {
 void MainLoop::handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT: return game_.exit();
+    case SDL_USEREVENT: return game_.tellEndedSaves();
     case SDL_WINDOWEVENT: return handle(event.window);
     case SDL_MOUSEMOTION: return touch(TouchPhase::moved, event.motion.x, event.motion.y);
     case SDL_MOUSEWHEEL: return wheel(event.wheel.preciseY);

@@ -23,6 +23,8 @@ public:
 
     /// Returns when the game has exited.
     void run();
+    /// From any thread: a save has failed beside the frames, which the game is to tell the player of.
+    static void tellEndedSaves();
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -5,7 +5,8 @@
 
 namespace quarvel {
 
-SaveWriter::SaveWriter(Files& disk) : disk_(disk), writer_([this] { writeAll(); }) {}
+SaveWriter::SaveWriter(Files& disk, std::function<void()> onFailure)
+    : disk_(disk), onFailure_(std::move(onFailure)), writer_([this] { writeAll(); }) {}
 
 SaveWriter::~SaveWriter() {
     {
@@ -63,6 +64,11 @@ std::optional<rules::Error> SaveWriter::awaitSaves() {
     return std::exchange(untold_, std::nullopt);
 }
 
+std::optional<rules::Error> SaveWriter::takeFailure() {
+    const std::scoped_lock lock(mutex_);
+    return std::exchange(untold_, std::nullopt);
+}
+
 std::string SaveWriter::pathFor(Folder folder, std::string_view name) const {
     return disk_.pathFor(folder, name);
 }
@@ -87,6 +93,11 @@ void SaveWriter::writeAll() {
         if (error)
             untold_ = std::move(error);
         changed_.notify_all();
+        if (isBehind_ && onFailure_) {
+            lock.unlock();
+            onFailure_();
+            lock.lock();
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/files.h"
 
 #include <condition_variable>
+#include <functional>
 #include <initializer_list>
 #include <mutex>
 #include <thread>
@@ -16,8 +17,9 @@ namespace quarvel {
 /// once.
 class SaveWriter final : public Files {
 public:
-    /// The disk's own saveSet() must write at once. It must outlive the writer.
-    explicit SaveWriter(Files& disk);
+    /// The disk's own saveSet() must write at once. It must outlive the writer. `onFailure` is called on the
+    /// writer's thread when a set has failed, for takeFailure().
+    explicit SaveWriter(Files& disk, std::function<void()> onFailure = {});
     SaveWriter(const SaveWriter&) = delete;
     SaveWriter& operator=(const SaveWriter&) = delete;
     /// Once what was handed over is on the disk.
@@ -33,6 +35,7 @@ public:
     /// again a set that failed.
     std::optional<rules::Error> saveSet(std::vector<Record> records) override;
     std::optional<rules::Error> awaitSaves() override;
+    std::optional<rules::Error> takeFailure() override;
     std::string pathFor(Folder folder, std::string_view name) const override;
 
 private:
@@ -46,6 +49,7 @@ private:
     bool holds(std::string_view name) const;
 
     Files& disk_;
+    std::function<void()> onFailure_;
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     /// The records of the sets that have not begun, the newest text of each.

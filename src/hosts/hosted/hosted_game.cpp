@@ -93,6 +93,11 @@ void HostedGame::wheel(Vec2 position, float distance) {
     stage_.wheel(position, distance);
 }
 
+void HostedGame::tellEndedSaves() {
+    if (app_)
+        app_->myModule.saves.tellEndedSaves();
+}
+
 void HostedGame::key(const Key& key) {
     if (state_ != State::running || dialogs_.current())
         return;

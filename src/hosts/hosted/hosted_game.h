@@ -65,6 +65,8 @@ public:
     void wheel(Vec2 position, float distance);
     /// "escape" is the back key, except to the level tools.
     void key(const Key& key);
+    /// Tells the player of a save that failed after it was handed over.
+    void tellEndedSaves();
 
     Stage& stage() { return stage_; }
     StageDialogs& dialogs() { return dialogs_; }

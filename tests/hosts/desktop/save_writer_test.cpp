@@ -103,6 +103,23 @@ TEST(SaveWriter, ARecordThatNoSetHoldsIsReadAtOnce) {
     EXPECT_TRUE(other.get());
 }
 
+TEST(SaveWriter, SaysAtOnceThatASetHasFailedAndTellsItOnlyOnce) {
+    HeldDisk disk;
+    disk.release(100);
+    disk.failing = true;
+    std::promise<void> called;
+    SaveWriter writer(disk, [&] { called.set_value(); });
+    EXPECT_FALSE(writer.takeFailure());
+    EXPECT_FALSE(writer.saveSet({{"app.json", "1"}}));
+    ASSERT_EQ(called.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    const auto failure = writer.takeFailure();
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->message, "disk full");
+    EXPECT_FALSE(writer.takeFailure());
+    EXPECT_FALSE(writer.awaitSaves()) << "it has been told";
+    disk.failing = false;
+}
+
 TEST(SaveWriter, TellsEachFailureOnceAndTriesAgainAtTheNextSaveEvenAnEmptyOne) {
     HeldDisk disk;
     disk.release(100);
